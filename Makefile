@@ -1,0 +1,51 @@
+# Entry points: `make run` starts the console, `make test` runs every test.
+# Both install the Debian packages they need first (as root, with apt-get).
+
+BUILD      ?= build
+BUILD_ASAN ?= build-asan
+JOBS       ?= $(shell nproc)
+
+PACKAGES = build-essential cmake pkg-config ccache python3 libgc-dev zlib1g-dev libssl-dev \
+           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev
+BENCH_PACKAGES = lua5.4 tcl8.6 python3
+
+.PHONY: all run test test-fast test-asan bench deps bench-deps build build-asan clean format
+
+all: build
+
+deps:
+	@sh tools/install-packages.sh $(PACKAGES)
+
+bench-deps:
+	@sh tools/install-packages.sh $(BENCH_PACKAGES)
+
+build:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+build-asan:
+	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON > /dev/null
+	@cmake --build $(BUILD_ASAN) -j $(JOBS)
+
+run: deps build
+	@./$(BUILD)/kelvo-view
+
+# Every test, in the normal build and again under the sanitizers.
+test: deps build build-asan
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+
+test-fast: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-asan: deps build-asan
+	@cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
+
+bench: deps bench-deps build
+	@python3 bench/run.py --binary $(BUILD)/kelvo-view
+
+format:
+	@clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp')
+
+clean:
+	rm -rf $(BUILD) $(BUILD_ASAN)

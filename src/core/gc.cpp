@@ -1,0 +1,60 @@
+// Collector set-up and the allocation entry points.
+#include "core/gc.h"
+
+#include <gc/gc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace kelvo {
+
+namespace {
+
+// The collector calls this when it cannot get memory: end cleanly with a
+// message instead of handing a null pointer to code that cannot cope.
+void* out_of_memory(size_t bytes) {
+    std::fprintf(stderr, "** out of memory (requested %zu bytes)\n", bytes);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+void gc_init() {
+    GC_INIT();
+    GC_set_oom_fn(out_of_memory);
+    // Collect a little more eagerly than the default so that long loops making
+    // garbage keep a small resident size.
+    GC_set_free_space_divisor(4);
+}
+
+void* gc_alloc(size_t bytes) {
+    void* p = GC_MALLOC(bytes ? bytes : 1);
+    if (!p) out_of_memory(bytes);
+    return p;
+}
+
+void* gc_alloc_bytes(size_t bytes) {
+    void* p = GC_MALLOC_ATOMIC(bytes ? bytes : 1);
+    if (!p) out_of_memory(bytes);
+    return p;
+}
+
+void* gc_realloc(void* old, size_t bytes) {
+    void* p = GC_REALLOC(old, bytes ? bytes : 1);
+    if (!p) out_of_memory(bytes);
+    return p;
+}
+
+void gc_root_add(void* start, size_t bytes) {
+    GC_add_roots(start, static_cast<char*>(start) + bytes);
+}
+
+void gc_root_remove(void* start, size_t bytes) {
+    GC_remove_roots(start, static_cast<char*>(start) + bytes);
+}
+
+size_t gc_heap_size() { return GC_get_heap_size(); }
+
+}  // namespace kelvo

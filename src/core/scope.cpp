@@ -1,0 +1,221 @@
+// Scopes, word lookup and assignment, and block binding.
+#include "core/scope.h"
+
+#include "core/gc.h"
+#include "core/series.h"
+
+#include <algorithm>
+
+namespace kelvo {
+
+Scope* g_root_scope = nullptr;
+Scope* g_current_scope = nullptr;
+
+namespace {
+
+// Scopes up to this size are searched linearly; larger ones get an index.
+constexpr int32_t k_index_threshold = 12;
+
+void index_insert(Scope* s, int32_t position) {
+    uint32_t mask = uint32_t(s->index_capacity - 1);
+    Symbol* key = s->names[position]->folded;
+    uint32_t j = key->hash & mask;
+    while (int32_t slot = s->index[j]) {
+        if (s->names[slot - 1]->folded == key) {  // a later entry shadows it
+            s->index[j] = position + 1;
+            return;
+        }
+        j = (j + 1) & mask;
+    }
+    s->index[j] = position + 1;
+}
+
+void index_rebuild(Scope* s) {
+    int32_t capacity = 32;
+    while (capacity < s->count * 2 + 2) capacity *= 2;
+    s->index = static_cast<int32_t*>(gc_alloc_bytes(sizeof(int32_t) * size_t(capacity)));
+    std::fill(s->index, s->index + capacity, 0);
+    s->index_capacity = capacity;
+    for (int32_t i = 0; i < s->count; i++) index_insert(s, i);
+}
+
+}  // namespace
+
+Scope* scope_new(Scope* parent, int32_t capacity) {
+    if (capacity < 1) capacity = 1;
+    Scope* s = gc_new<Scope>();
+    s->capacity = capacity;
+    s->names = gc_array<Symbol*>(size_t(capacity));
+    s->values = gc_array<Value>(size_t(capacity));
+    s->parent = parent;
+    return s;
+}
+
+int32_t scope_position(Scope* s, Symbol* name) {
+    if (!s) return -1;
+    Symbol* key = name->folded;
+    if (s->index) {
+        uint32_t mask = uint32_t(s->index_capacity - 1);
+        uint32_t j = key->hash & mask;
+        while (int32_t slot = s->index[j]) {
+            if (s->names[slot - 1]->folded == key) return slot - 1;
+            j = (j + 1) & mask;
+        }
+        return -1;
+    }
+    for (int32_t i = s->count - 1; i >= 0; i--)
+        if (s->names[i]->folded == key) return i;
+    return -1;
+}
+
+Value* scope_find(Scope* s, Symbol* name) {
+    int32_t i = scope_position(s, name);
+    return i < 0 ? nullptr : &s->values[i];
+}
+
+Value* scope_find_chain(Scope* s, Symbol* name) {
+    for (; s; s = s->parent)
+        if (Value* v = scope_find(s, name)) return v;
+    return nullptr;
+}
+
+Value* scope_append(Scope* s, Symbol* name, const Value& v) {
+    Value copy = v;  // `v` may live in this scope's storage
+    if (s->count >= s->capacity) {
+        int32_t capacity = s->capacity * 2;
+        Symbol** names = gc_array<Symbol*>(size_t(capacity));
+        Value* values = gc_array<Value>(size_t(capacity));
+        std::copy(s->names, s->names + s->count, names);
+        std::copy(s->values, s->values + s->count, values);
+        s->names = names;
+        s->values = values;
+        s->capacity = capacity;
+    }
+    int32_t position = s->count++;
+    s->names[position] = name;
+    s->values[position] = copy;
+    if (s->index) {
+        if (s->count * 2 + 2 > s->index_capacity)
+            index_rebuild(s);
+        else
+            index_insert(s, position);
+    } else if (s->count > k_index_threshold) {
+        index_rebuild(s);
+    }
+    return &s->values[position];
+}
+
+Value* scope_set(Scope* s, Symbol* name, const Value& v) {
+    if (Value* slot = scope_find(s, name)) {
+        *slot = v;
+        return slot;
+    }
+    return scope_append(s, name, v);
+}
+
+void scope_truncate(Scope* s, int32_t count) {
+    if (count >= s->count) return;
+    for (int32_t i = count; i < s->count; i++) clear_value(s->values[i]);
+    s->count = count;
+    if (s->index) {
+        if (count > k_index_threshold)
+            index_rebuild(s);
+        else
+            s->index = nullptr, s->index_capacity = 0;
+    }
+}
+
+Value* lookup_word(const Value& word) {
+    return scope_find_chain(word.word.binding ? word.word.binding : g_current_scope,
+                            word.word.symbol);
+}
+
+void assign_set_word(const Value& word, const Value& v) {
+    if (word.word.binding) {
+        scope_set(word.word.binding, word.word.symbol, v);
+        return;
+    }
+    if (Value* slot = scope_find_chain(g_current_scope, word.word.symbol)) {
+        *slot = v;
+        return;
+    }
+    scope_append(g_root_scope, word.word.symbol, v);
+}
+
+void assign_by_set(const Value& word, const Value& v) {
+    Scope* start = word.word.binding ? word.word.binding : g_current_scope;
+    if (Value* slot = scope_find_chain(start, word.word.symbol)) {
+        *slot = v;
+        return;
+    }
+    scope_append(word.word.binding ? word.word.binding : g_root_scope, word.word.symbol, v);
+}
+
+namespace {
+
+template <typename ShouldBind>
+void bind_walk(Series* s, Scope* scope, ShouldBind should_bind, int depth) {
+    if (!s || depth > 4096) return;
+    Value* values = series_values(s);
+    for (int32_t i = 0; i < s->length; i++) {
+        Value& v = values[i];
+        switch (v.type) {
+        case Type::Word: case Type::SetWord: case Type::GetWord:
+            if (should_bind(v)) v.word.binding = scope;
+            break;
+        case Type::Block: case Type::Paren: case Type::Path: case Type::SetPath:
+        case Type::GetPath: case Type::LitPath:
+            if (v.series != s) bind_walk(v.series, scope, should_bind, depth + 1);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+Scope* find_walk(Series* s, int depth) {
+    if (!s || depth > 4096) return nullptr;
+    Value* values = series_values(s);
+    for (int32_t i = 0; i < s->length; i++) {
+        const Value& v = values[i];
+        switch (v.type) {
+        case Type::Word: case Type::SetWord: case Type::GetWord:
+            if (v.word.binding) return v.word.binding;
+            break;
+        case Type::Block: case Type::Paren: case Type::Path: case Type::SetPath:
+        case Type::GetPath: case Type::LitPath:
+            if (v.series != s)
+                if (Scope* found = find_walk(v.series, depth + 1)) return found;
+            break;
+        default:
+            break;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void bind_block(const Value& block, Scope* scope, bool force) {
+    if (!is_value_series_type(block.type)) return;
+    bind_walk(block.series, scope, [&](const Value& w) {
+        return force || scope_position(scope, w.word.symbol) >= 0;
+    }, 0);
+}
+
+void bind_block_names(const Value& block, Scope* scope, Symbol* const* names, int count) {
+    if (!is_value_series_type(block.type)) return;
+    bind_walk(block.series, scope, [&](const Value& w) {
+        if (w.word.binding == scope || scope_position(scope, w.word.symbol) >= 0) return true;
+        for (int i = 0; i < count; i++)
+            if (same_name(names[i], w.word.symbol)) return true;
+        return false;
+    }, 0);
+}
+
+Scope* find_binding(const Value& block) {
+    if (!is_value_series_type(block.type)) return nullptr;
+    return find_walk(block.series, 0);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,141 @@
+// Series primitives. See series.h for the invariants.
+#include "core/series.h"
+
+#include <cstring>
+
+#include "core/gc.h"
+
+namespace kelvo {
+
+namespace {
+
+size_t storage_bytes(SeriesKind kind, int64_t capacity) {
+    switch (kind) {
+    case SeriesKind::Values:
+        return size_t(capacity) * sizeof(Value);
+    case SeriesKind::Text:
+        return size_t(capacity) + 1;
+    default:
+        return size_t(capacity);
+    }
+}
+
+void* allocate_storage(SeriesKind kind, int64_t capacity) {
+    size_t bytes = storage_bytes(kind, capacity);
+    return kind == SeriesKind::Values ? gc_alloc(bytes) : gc_alloc_bytes(bytes);
+}
+
+void terminate(Series* s) {
+    if (s->kind == SeriesKind::Text) series_bytes(s)[s->length] = 0;
+}
+
+}  // namespace
+
+Series* series_new(SeriesKind kind, int32_t capacity) {
+    if (capacity < 1) capacity = 1;
+    Series* s = gc_new<Series>();
+    s->kind = kind;
+    s->capacity = capacity;
+    s->data = allocate_storage(kind, capacity);
+    if (kind == SeriesKind::Text) series_bytes(s)[0] = 0;
+    return s;
+}
+
+void series_grow(Series* s, int64_t needed) {
+    if (s->capacity >= needed) return;
+    int64_t c = s->capacity;
+    while (c < needed) c *= 2;
+    if (c > INT32_MAX - 1) c = INT32_MAX - 1;
+    void* fresh = allocate_storage(s->kind, c);
+    std::memcpy(fresh, s->data, storage_bytes(s->kind, s->length));
+    s->data = fresh;
+    s->capacity = int32_t(c);
+    terminate(s);
+}
+
+int32_t series_append_value(Series* s, const Value& v) {
+    series_ensure(s, int64_t(s->length) + 1);
+    series_values(s)[s->length] = v;
+    return s->length++;
+}
+
+void series_append_byte(Series* s, uint8_t b) {
+    series_ensure(s, int64_t(s->length) + 1);
+    series_bytes(s)[s->length++] = b;
+    terminate(s);
+}
+
+void series_append_bytes(Series* s, const void* bytes, int64_t count) {
+    if (count <= 0) return;
+    series_ensure(s, int64_t(s->length) + count);
+    std::memcpy(series_bytes(s) + s->length, bytes, size_t(count));
+    s->length += int32_t(count);
+    terminate(s);
+}
+
+void series_append_text(Series* s, const char* text) {
+    series_append_bytes(s, text, int64_t(std::strlen(text)));
+}
+
+void series_insert_span(Series* s, int32_t position, const void* items, int32_t count) {
+    if (count <= 0) return;
+    if (position < 0) position = 0;
+    if (position > s->length) position = s->length;
+    series_ensure(s, int64_t(s->length) + count);
+    int size = element_size(s);
+    uint8_t* base = series_bytes(s);
+    std::memmove(base + size_t(position + count) * size, base + size_t(position) * size,
+                 size_t(s->length - position) * size);
+    std::memcpy(base + size_t(position) * size, items, size_t(count) * size);
+    s->length += count;
+    terminate(s);
+}
+
+void series_insert_value(Series* s, int32_t position, const Value& v) {
+    Value copy = v;  // `v` may live inside this series' storage
+    series_insert_span(s, position, &copy, 1);
+}
+
+void series_insert_byte(Series* s, int32_t position, uint8_t b) {
+    series_insert_span(s, position, &b, 1);
+}
+
+int32_t series_remove(Series* s, int32_t position, int32_t count) {
+    if (position < 0) position = 0;
+    if (position > s->length) return position;
+    int32_t k = count < s->length - position ? count : s->length - position;
+    if (k <= 0) return position;
+    int size = element_size(s);
+    uint8_t* base = series_bytes(s);
+    std::memmove(base + size_t(position) * size, base + size_t(position + k) * size,
+                 size_t(s->length - position - k) * size);
+    s->length -= k;
+    if (s->kind == SeriesKind::Values)  // let the collector drop what the tail held
+        std::memset(series_values(s) + s->length, 0, size_t(k) * sizeof(Value));
+    terminate(s);
+    return s->length;
+}
+
+void series_set_length(Series* s, int32_t length) {
+    if (length < 0) length = 0;
+    series_ensure(s, length);
+    if (s->kind == SeriesKind::Values && length > s->length)
+        std::memset(series_values(s) + s->length, 0, size_t(length - s->length) * sizeof(Value));
+    s->length = length;
+    terminate(s);
+}
+
+Series* series_copy(Series* s, int32_t from, int32_t count) {
+    if (from < 0) from = 0;
+    if (from > s->length) from = s->length;
+    if (count > s->length - from) count = s->length - from;
+    if (count < 0) count = 0;
+    Series* fresh = series_new(s->kind, count);
+    std::memcpy(fresh->data, series_bytes(s) + size_t(from) * element_size(s),
+                size_t(count) * element_size(s));
+    fresh->length = count;
+    terminate(fresh);
+    return fresh;
+}
+
+}  // namespace kelvo

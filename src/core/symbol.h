@@ -1,0 +1,28 @@
+// Symbols: interned word spellings.
+//
+// Interning compares spellings exactly, so `Print` and `print` are two
+// symbols; but every symbol also points to the symbol of its lower-cased
+// spelling (`folded`), and scope lookups compare folded symbols. That makes a
+// case-insensitive name comparison one pointer comparison. Symbols live in
+// host memory for the whole run and are never freed (they hold no pointers
+// into collector memory other than to other symbols).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace kelvo {
+
+struct Symbol {
+    const char* name;  // zero-terminated spelling
+    int32_t length;
+    uint32_t hash;   // hash of the folded spelling
+    Symbol* folded;  // symbol of the lower-case spelling (may be itself)
+};
+
+Symbol* intern(std::string_view name);
+inline Symbol* intern(const char* name) { return intern(std::string_view(name)); }
+inline bool same_name(const Symbol* a, const Symbol* b) { return a->folded == b->folded; }
+
+}  // namespace kelvo

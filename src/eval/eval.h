@@ -1,0 +1,42 @@
+// The evaluator.
+//
+// A block is evaluated from the head of its series (whatever index the block
+// value holds) expression by expression; the value of the last expression is
+// the block's value. An expression is a term followed by infix operators,
+// evaluated strictly left to right. Block evaluation is the only place that
+// tests `g_pending_exit`.
+#pragma once
+
+#include <cstdint>
+
+#include "core/value.h"
+
+namespace kelvo {
+
+struct Scope;
+
+Value eval_term(const Value& block, int32_t& position);
+Value eval_expr(const Value& block, int32_t& position);
+Value eval_block(const Value& block, Scope* scope);
+Value do_block(const Value& block);
+Value eval_single(const Value& v);
+Value reduce_block(const Value& v);
+Value fetch_literal(const Value& block, int32_t& position);
+Value fetch_raw(const Value& block, int32_t& position);
+
+// Evaluates a path's elements without calling or raising (get-path rules).
+Value get_path_value(const Value& path);
+
+// Pending refinements handed from path evaluation to the next call.
+constexpr int k_max_pending_refinements = 32;
+extern Symbol* g_pending_refinements[k_max_pending_refinements];
+extern int g_pending_refinement_count;
+
+// Nesting depth guard: evaluation deeper than the host stack allows raises
+// "stack-overflow" instead of crashing.
+void check_stack_depth();
+
+// Loop pass cap from K2_LOOP_LIMIT (0 = none); read once.
+int64_t loop_limit();
+
+}  // namespace kelvo

@@ -1,0 +1,65 @@
+// What every natives file needs, and the registration convention.
+//
+// A natives file holds the handlers of one group (one subsystem) and ends
+// with its table of rows: name, argument text, handler. The argument text is
+// the native's interface as a running system declares it; the core boot
+// module re-declares most natives from specs with the same argument order,
+// and handlers find refinement slots by name (has_refinement,
+// refinement_arg), never by a fixed position. The table is published with
+// KELVO_NATIVE_GROUP and joined into the native table by registry.cpp, which
+// alone fixes the order of the rows. No native is registered anywhere else.
+#pragma once
+
+#include <cstdint>
+
+#include "core/gc.h"
+#include "core/scope.h"
+#include "core/series.h"
+#include "core/symbol.h"
+#include "core/value.h"
+#include "eval/callable.h"
+#include "eval/error.h"
+#include "eval/eval.h"
+#include "text/text.h"
+
+namespace kelvo {
+
+struct NativeGroup {
+    const NativeEntry* rows;
+    int count;
+};
+
+#define KELVO_NATIVE_GROUP(group, rows) \
+    extern const NativeGroup group##_natives; \
+    const NativeGroup group##_natives = {rows, int(sizeof(rows) / sizeof(rows[0]))};
+
+// ---- shared routines owned by the groups ------------------------------------
+
+// Arithmetic of the six arithmetic actions (arith.cpp).
+enum class ArithOp { Add, Subtract, Multiply, Divide, Remainder, Power };
+Value arith_values(ArithOp op, const Value& a, const Value& b);
+// Order of two values: negative, zero or positive (arith.cpp). Text compares
+// ignoring ASCII case unless `case_sensitive`.
+int compare_values(const Value& a, const Value& b, bool case_sensitive = false);
+
+// Equality as `equal?` sees it, and strict equality (search.cpp).
+bool values_equal(const Value& a, const Value& b, bool strict = false);
+// The looser match of searching (`find`, `select`, path word selectors).
+bool values_match(const Value& a, const Value& b, bool case_sensitive = false);
+
+// A converted copy of `v` as type `t`, the heart of `to` (construct.cpp);
+// `make_value` is the heart of `make`.
+Value to_value(Type t, const Value& v);
+Value make_value(const Value& type, const Value& spec);
+
+// A new object whose scope has `parent`, filled by evaluating `spec` (objects.cpp).
+Value make_object(Scope* parent, const Value& spec);
+
+// Base-2/16/64 encoding of bytes (encode.cpp); used by the molder.
+void enbase_into(Series* target, const uint8_t* bytes, int64_t length, int base);
+
+// Small helpers for handlers.
+inline const Value& arg(Value* args, int i) { return args[i]; }
+inline Value text_or_none(const char* s) { return s ? make_string(s) : none_value(); }
+
+}  // namespace kelvo

@@ -1,0 +1,127 @@
+// The native table: the fixed order of every native's row, joined from the
+// group tables that the natives files publish.
+//
+// A row's position is its native index; `native_index_of` finds the first row
+// of a name. The order is part of the system's interface (the core boot
+// module re-declares natives by name, and `bitset?` stands twice). A name
+// whose group has no handler yet keeps a row without one, and calling it
+// raises "native-not-implemented".
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
+#include "natives/native.h"
+
+namespace kelvo {
+
+extern const NativeGroup output_natives;
+extern const NativeGroup types_natives;
+extern const NativeGroup words_natives;
+extern const NativeGroup control_natives;
+extern const NativeGroup function_natives;
+extern const NativeGroup errors_natives;
+extern const NativeGroup arith_natives;
+extern const NativeGroup series_natives;
+extern const NativeGroup search_natives;
+extern const NativeGroup parse_natives;
+extern const NativeGroup construct_natives;
+extern const NativeGroup encode_natives;
+extern const NativeGroup objects_natives;
+extern const NativeGroup files_natives;
+extern const NativeGroup process_natives;
+extern const NativeGroup load_natives;
+extern const NativeGroup system_natives;
+extern const NativeGroup port_natives;
+extern const NativeGroup net_natives;
+extern const NativeGroup ffi_natives;
+extern const NativeGroup graphics_natives;
+extern const NativeGroup view_natives;
+
+namespace {
+
+const char* const k_native_order[] = {
+    "print", "prin", "probe", "add", "subtract", "multiply", "divide", "remainder", "power",
+    "negate", "absolute", "minimum", "maximum", "round", "square-root", "exp", "log-e",
+    "log-10", "log-2", "sine", "cosine", "tangent", "random", "random/seed", "even?", "odd?",
+    "zero?", "positive?", "negative?", "equal?", "not-equal?", "lesser?", "greater?",
+    "lesser-or-equal?", "greater-or-equal?", "same?", "strict-equal?", "strict-not-equal?",
+    "not", "and~", "or~", "xor~", "first", "second", "third", "fourth", "fifth", "last",
+    "length?", "pick", "poke", "head", "tail", "next", "back", "skip", "at", "index?", "head?",
+    "tail?", "append", "insert", "remove", "clear", "copy", "reverse", "find", "select", "sort",
+    "unique", "uppercase", "lowercase", "empty?", "trim", "split", "join", "replace", "enbase",
+    "debase", "to-integer", "to-decimal", "to-string", "to-block", "to-binary", "to-char",
+    "to-logic", "to-word", "to-lit-word", "to-set-word", "to-get-word", "to-refinement",
+    "to-file", "to-tuple", "to-pair", "to-hex", "size-text", "draw", "local-request-file",
+    "request-file", "to-hash", "to-list", "to-map", "to-typeset", "to-path", "to-set-path",
+    "to-get-path", "to-lit-path", "to-datatype", "to-date", "to-time", "to-money", "to-email",
+    "to-url", "to-tag", "to-issue", "to-object", "to-paren", "to-bitset", "type?", "integer?",
+    "decimal?", "number?", "string?", "block?", "word?", "object?", "function?", "none?",
+    "logic?", "char?", "pair?", "tuple?", "binary?", "file?", "error?", "datatype?", "native?",
+    "op?", "any-string?", "any-block?", "any-function?", "series?", "image?", "set-word?",
+    "get-word?", "lit-word?", "refinement?", "url?", "email?", "path?", "set-path?",
+    "get-path?", "lit-path?", "issue?", "tag?", "time?", "date?", "money?", "vector?",
+    "bitset?", "unset?", "hash?", "list?", "symbol?", "any-word?", "any-path?", "event?",
+    "port?", "value?", "any", "all", "do", "if", "either", "unless", "while", "until", "loop",
+    "repeat", "foreach", "forall", "forskip", "for", "forever", "reduce", "compose", "attempt",
+    "try", "disarm", "comment", "quit", "halt", "func", "native", "action", "op", "routine",
+    "does", "make", "get", "set", "in", "bind", "load", "mold", "form", "save", "read", "write",
+    "exists?", "size?", "dir?", "make-dir", "clean-path", "split-path", "dirize", "suffix?",
+    "apply", "rename", "delete", "now", "reform", "rejoin", "throw", "error", "stats",
+    "recycle", "wait", "view", "unview", "do-events", "get-face", "set-face", "alert", "help",
+    "layout", "stylize", "sixth", "seventh", "eighth", "ninth", "tenth", "complement", "change",
+    "as-string", "as-binary", "unbind", "bound?", "dehex", "union", "intersect", "difference",
+    "exclude", "minimum-of", "maximum-of", "new-line", "new-line?", "shift", "arccosine",
+    "arcsine", "arctangent", "entab", "detab", "to-local-file", "to-kelvo-file", "script?",
+    "input?", "connected?", "get-env", "set-env", "list-env", "checksum", "break", "return",
+    "exit", "catch", "case", "switch", "else", "remove-each", "use", "unset", "charset",
+    "bitset?", "parse", "infix", "to", "construct", "with", "compress", "decompress", "path",
+    "alias", "secure", "protect", "unprotect", "free", "trace", "open", "close", "read-io",
+    "write-io", "update", "query", "access-os", "browse", "launch", "run", "set-browser-path",
+    "do-browser", "get-modes", "set-modes", "create-link", "encloak", "decloak", "collect",
+    "keep", "init-view-system", "show", "hide", "textinfo", "caret-to-offset",
+    "offset-to-caret", "rgb-to-hsv", "hsv-to-rgb", "words-of", "values-of", "body-of",
+    "spec-of",
+};
+
+const NativeGroup* const k_groups[] = {
+    &output_natives, &types_natives, &words_natives, &control_natives, &function_natives, &errors_natives, &arith_natives, &series_natives, &search_natives, &parse_natives, &construct_natives, &encode_natives, &objects_natives, &files_natives, &process_natives, &load_natives, &system_natives, &port_natives, &net_natives, &ffi_natives, &graphics_natives, &view_natives,
+};
+
+constexpr int k_row_count = int(sizeof(k_native_order) / sizeof(k_native_order[0]));
+
+NativeEntry g_rows[k_row_count];
+bool g_built = false;
+
+void build_table() {
+    std::unordered_map<std::string_view, const NativeEntry*> by_name;
+    for (const NativeGroup* group : k_groups)
+        for (int i = 0; i < group->count; i++)
+            if (group->rows[i].name && group->rows[i].name[0])
+                by_name.emplace(group->rows[i].name, &group->rows[i]);
+    for (int i = 0; i < k_row_count; i++) {
+        auto found = by_name.find(k_native_order[i]);
+        if (found != by_name.end())
+            g_rows[i] = *found->second;
+        else
+            g_rows[i] = NativeEntry{k_native_order[i], "value", nullptr};
+    }
+    g_built = true;
+}
+
+}  // namespace
+
+int native_count() { return k_row_count; }
+
+const NativeEntry& native_row(int index) {
+    if (!g_built) build_table();
+    return g_rows[index];
+}
+
+int native_index_of(const char* name) {
+    if (!g_built) build_table();
+    for (int i = 0; i < k_row_count; i++)
+        if (std::strcmp(g_rows[i].name, name) == 0) return i;
+    return -1;
+}
+
+}  // namespace kelvo

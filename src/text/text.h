@@ -1,0 +1,36 @@
+// Text and values: the scanner turns text into values, the molder turns
+// values back into text, and load/save/do work on script files.
+#pragma once
+
+#include <cstddef>
+
+#include "core/value.h"
+
+namespace kelvo {
+
+struct Series;
+
+// ---- scanner ----------------------------------------------------------------
+// Reads every value of the text into a new block. Never fails: malformed
+// literals fall back to simpler readings; scanning stops at a zero byte.
+Value scan_text(const char* text, size_t length);
+Value scan_text(const char* text);
+// Reads one value; returns unset at the end of the text or at `]`/`)`.
+Value scan_value(const char*& cursor, const char* end);
+
+// ---- molder -----------------------------------------------------------------
+Value mold_value(const Value& v, bool mold);
+void mold_into(Series* target, const Value& v, bool mold);
+// Form-mode text of a value (zero-terminated, in collector memory).
+const char* form_text(const Value& v);
+// Molded text (zero-terminated).
+const char* mold_text(const Value& v);
+
+// ---- script files -------------------------------------------------------------
+// Scans text into a block and takes off a `KELVO [header]`; when `header` is
+// given it receives the header block (or none).
+Value load_text(const char* text, size_t length, Value* header = nullptr);
+// Reads and loads a script file; raises "cannot-open" when it cannot be read.
+Value load_script_file(const char* path, Value* header = nullptr);
+
+}  // namespace kelvo

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Runs KELVO script tests through the real kelvo-view binary.
+
+A test is `name.k` with its expectations written inline:
+    ; expect: TEXT            one expected standard-output line, in order
+    ; expect-stderr: TEXT     one expected standard-error line, in order
+    ; expect-status: N        expected exit status (default 0)
+    ; env: NAME=VALUE         environment for the run
+    ; args: ARG ...           arguments placed before the script path
+or with `name.out` (and optionally `name.err`) beside it holding the exact
+expected output. A console test is `name.in`: its text is piped into
+kelvo-view started without arguments and stdout is compared with `name.out`.
+The banner line that every run prints first is checked and then dropped.
+Tests run in their own directory, so relative file names in a script refer
+to files beside it.
+"""
+import argparse
+import os
+import shlex
+import subprocess
+import sys
+
+BANNER = "KELVO 2 clone -- 2.7.8.3.1 (dara12-2026-11-10)"
+TIMEOUT = 120
+
+
+def parse_inline(path):
+    out, err, status, env, args = [], [], 0, {}, []
+    with open(path, "rb") as f:
+        for raw in f.read().decode("latin-1").splitlines():
+            line = raw.strip()
+            for key in ("; expect: ", "; expect-stderr: ", "; expect-status: ", "; env: ", "; args: "):
+                pos = line.find(key)
+                if pos < 0:
+                    continue
+                text = line[pos + len(key):]
+                if key == "; expect: ":
+                    out.append(text)
+                elif key == "; expect-stderr: ":
+                    err.append(text)
+                elif key == "; expect-status: ":
+                    status = int(text)
+                elif key == "; env: ":
+                    name, _, value = text.partition("=")
+                    env[name] = value
+                else:
+                    args.extend(shlex.split(text))
+                break
+            else:
+                if line in ("; expect:", "; expect-stderr:"):
+                    (out if line == "; expect:" else err).append("")
+    return out, err, status, env, args
+
+
+def run_one(binary, path):
+    base, ext = os.path.splitext(path)
+    directory = os.path.dirname(os.path.abspath(path))
+    env = dict(os.environ)
+    stdin_data = None
+    if ext == ".in":
+        with open(path, "rb") as f:
+            stdin_data = f.read()
+        cmd = [binary]
+        expected_out = open(base + ".out", "rb").read().decode("latin-1").splitlines()
+        expected_err = open(base + ".err", "rb").read().decode("latin-1").splitlines() \
+            if os.path.exists(base + ".err") else None
+        status = 0
+    else:
+        out, err, status, extra_env, args = parse_inline(path)
+        env.update(extra_env)
+        cmd = [binary] + args + [os.path.basename(path)]
+        if os.path.exists(base + ".out"):
+            out = open(base + ".out", "rb").read().decode("latin-1").splitlines()
+        if os.path.exists(base + ".err"):
+            err = open(base + ".err", "rb").read().decode("latin-1").splitlines()
+        expected_out, expected_err = out, err
+    try:
+        proc = subprocess.run(cmd, input=stdin_data, stdin=None if stdin_data is not None else subprocess.DEVNULL,
+                              capture_output=True, cwd=directory, env=env, timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        return False, "timed out after %ds" % TIMEOUT
+    stdout = proc.stdout.decode("latin-1").splitlines()
+    stderr = proc.stderr.decode("latin-1").splitlines()
+    problems = []
+    if not stdout or stdout[0] != BANNER:
+        problems.append("first line is not the banner: %r" % (stdout[:1],))
+    else:
+        stdout = stdout[1:]
+    if stdout != expected_out:
+        problems.append(diff("stdout", expected_out, stdout))
+    if expected_err is not None and stderr != expected_err:
+        problems.append(diff("stderr", expected_err, stderr))
+    if proc.returncode != status:
+        problems.append("exit status %d, expected %d" % (proc.returncode, status))
+        if stderr:
+            problems.append("stderr:\n  " + "\n  ".join(stderr[-20:]))
+    return not problems, "\n".join(problems)
+
+
+def diff(name, expected, actual):
+    lines = ["%s differs:" % name]
+    for i in range(max(len(expected), len(actual))):
+        e = expected[i] if i < len(expected) else "<missing>"
+        a = actual[i] if i < len(actual) else "<missing>"
+        mark = "  " if e == a else "! "
+        lines.append("%s%3d expected %r" % (mark, i + 1, e))
+        if e != a:
+            lines.append("       actual   %r" % a)
+    return "\n".join(lines)
+
+
+def collect(paths):
+    for p in paths:
+        if os.path.isdir(p):
+            for root, dirs, files in os.walk(p):
+                dirs[:] = [d for d in dirs if d not in ("fixtures", "fuzz", "unit")]
+                for f in sorted(files):
+                    if f.endswith(".k") or f.endswith(".in"):
+                        yield os.path.join(root, f)
+        else:
+            yield p
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("paths", nargs="+")
+    a = parser.parse_args()
+    binary = os.path.abspath(a.binary)
+    failed = 0
+    total = 0
+    for path in collect(a.paths):
+        total += 1
+        ok, message = run_one(binary, path)
+        if not ok:
+            failed += 1
+            print("FAIL %s\n%s" % (path, message))
+    if total > 1:
+        print("%d of %d script tests failed" % (failed, total) if failed else "all %d script tests passed" % total)
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
