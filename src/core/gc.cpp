@@ -41,6 +41,14 @@ void* gc_alloc_bytes(size_t bytes) {
     return p;
 }
 
+void* gc_try_alloc_bytes(size_t bytes) {
+    GC_oom_func previous = GC_get_oom_fn();
+    GC_set_oom_fn([](size_t) -> void* { return nullptr; });
+    void* p = GC_MALLOC_ATOMIC(bytes ? bytes : 1);
+    GC_set_oom_fn(previous);
+    return p;
+}
+
 void* gc_realloc(void* old, size_t bytes) {
     void* p = GC_REALLOC(old, bytes ? bytes : 1);
     if (!p) out_of_memory(bytes);

@@ -23,6 +23,10 @@ void* gc_alloc(size_t bytes);
 // Zeroed? No: pointer-free memory; callers initialise it themselves.
 void* gc_alloc_bytes(size_t bytes);
 void* gc_realloc(void* old, size_t bytes);
+// Pointer-free memory like gc_alloc_bytes, but null instead of ending the
+// process when the collector cannot get it: for sizes that come from outside
+// input (a file's length), where running out is an answer, not a fault.
+void* gc_try_alloc_bytes(size_t bytes);
 // Keep a host-side area of `bytes` bytes scanned for pointers.
 void gc_root_add(void* start, size_t bytes);
 void gc_root_remove(void* start, size_t bytes);

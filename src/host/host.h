@@ -1,0 +1,119 @@
+// Host services shared by the file, process and script-loading natives.
+//
+// File values hold KELVO path text ("/" separates segments, a trailing "/"
+// marks a directory). `local_path` turns such text into the host path the
+// operating system is given: absolute text passes unchanged, relative text
+// is put after the base directory, the file value in `system/script/path`.
+// The base directory is read afresh on every call, so a script that changes
+// `system/script/path` redirects every later relative name. The process's
+// working directory is never consulted for relative names here.
+//
+// Whole files are read in one piece into collector memory. Every routine
+// below reports failure through its result (none, false, an empty string);
+// none raises errors or writes messages, so each native decides what a
+// failure means for it. Nothing here keeps state between calls.
+//
+// Some services belong to layers that may not be linked into every build
+// (image codecs, network protocols, external libraries). Those are declared
+// weak at the end of this header: a caller tests the function's address and
+// treats a missing service as a failure of that service.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/series.h"
+#include "core/value.h"
+
+namespace kelvo {
+
+struct ImageBuffer;
+
+// Longest host path handed to the operating system; longer text is cut.
+constexpr size_t k_host_path_max = 4095;
+// Longest name `list_directory` reports.
+constexpr size_t k_listed_name_max = 1023;
+
+// ---- paths -------------------------------------------------------------------
+
+// The text of a string-like value from its position (up to its first zero
+// byte). Values without text give an empty string.
+std::string value_text(const Value& v);
+// The base directory for relative names ("./" when `system/script/path` is
+// missing or not a file!).
+std::string base_directory();
+// The host path of a file! or string! value; any other value gives the base
+// directory.
+std::string local_path(const Value& v);
+// The absolute form of an existing path, or the path itself when the host
+// cannot give one.
+std::string absolute_path(const std::string& path);
+// True when `path` ends in a separator or is "." or "..": the forms under
+// which a directory may be listed.
+bool names_directory(const std::string& path);
+
+// ---- host file system --------------------------------------------------------
+
+struct HostStat {
+    bool exists = false;
+    bool is_directory = false;
+    int64_t size = 0;
+};
+// Status of a host path; a trailing separator is ignored.
+HostStat host_stat(const std::string& path);
+
+// A block of file! names in the directory (sub-directories end in "/"), in
+// the order the host lists them; none when the directory cannot be opened.
+Value list_directory(const char* path);
+
+// Reads at most `limit` bytes (a negative limit reads everything) of the
+// file into a new series of `kind` (Bytes or Text). Special files
+// whose size the host does not report (pipes, /proc) are read to their end.
+// Returns null when the file cannot be opened or read in full, or when its
+// contents do not fit in memory or in a series.
+Series* read_host_file(const char* path, int64_t limit, SeriesKind kind);
+
+// A file opened for writing. Writing to the file that is also the process's
+// standard output or error appends to what was already written there instead
+// of truncating it. Every failure (open, write, close) is reported, so that a
+// full disk or a closed pipe is not mistaken for success.
+struct HostWriter {
+    int fd = -1;
+    bool failed = false;
+};
+bool writer_open(HostWriter& w, const char* path, bool append);
+void writer_put(HostWriter& w, const void* bytes, int64_t count);
+// Closes the file; true when every step since `writer_open` succeeded.
+bool writer_close(HostWriter& w);
+
+// ---- sound -------------------------------------------------------------------
+
+// A sound object from the bytes of a WAV image, or none when the bytes are
+// not one. Reads nothing outside `bytes[0, count)`.
+Value read_wav_sound(const uint8_t* bytes, int64_t count);
+
+// ---- services of other layers (weak: absent when the layer is not linked) ----
+
+// An image! value decoded from the bytes, or none.
+[[gnu::weak]] Value decode_image(const uint8_t* bytes, int64_t length);
+// Whether an image! value has pixel storage a codec can write.
+[[gnu::weak]] bool image_has_pixels(const Value& image);
+// Writes the image as a PNG file; false on failure.
+[[gnu::weak]] bool write_png(const char* path, const Value& image);
+// The body of a web resource as a string!, or none.
+[[gnu::weak]] Value http_read(const char* url);
+// The address or host name for the text after "dns://", or none.
+[[gnu::weak]] Value dns_read(const char* text);
+// Reads an ftp: URL (a string!, binary!, block of lines or of names), or none.
+[[gnu::weak]] Value ftp_read(const char* url, bool binary, bool lines);
+// Stores the bytes at an ftp: URL; false on failure.
+[[gnu::weak]] bool ftp_write(const char* url, const uint8_t* bytes, int64_t length, bool append);
+// Whether an ftp: URL names a directory.
+[[gnu::weak]] bool ftp_is_directory(const char* url);
+// The messages of a mailbox as a block, or none.
+[[gnu::weak]] Value pop_read(const char* url);
+[[gnu::weak]] Value imap_read(const char* url);
+// A library! value for the shared library of that name (raises "cannot-open").
+[[gnu::weak]] Value load_library(const char* name);
+
+}  // namespace kelvo
