@@ -1,12 +1,16 @@
-// Natives of the system group.
+// Natives that end the process: quit and halt. They unwind to main so that
+// output is flushed and the process ends with status 0.
 #include "natives/native.h"
 
 namespace kelvo {
 
 namespace {
 
+void native_quit(Value&, Value*, int) { throw QuitSignal{0}; }
+
 const NativeEntry k_rows[] = {
-    {"", "", nullptr},
+    {"quit", "value", native_quit},
+    {"halt", "", native_quit},
 };
 
 }  // namespace

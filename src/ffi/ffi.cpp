@@ -14,3 +14,10 @@ const NativeEntry k_rows[] = {
 KELVO_NATIVE_GROUP(ffi, k_rows)
 
 }  // namespace kelvo
+
+namespace kelvo {
+
+// External routines are not available yet: calling one gives none.
+Value call_routine(Callable*, Value*, int) { return none_value(); }
+
+}  // namespace kelvo

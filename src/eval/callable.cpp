@@ -1,0 +1,345 @@
+// Callables: spec parsing, function creation, argument gathering and calls.
+#include "eval/callable.h"
+
+#include <alloca.h>
+
+#include <cstring>
+
+#include "core/gc.h"
+#include "core/scope.h"
+#include "core/series.h"
+#include "core/symbol.h"
+#include "eval/error.h"
+#include "eval/eval.h"
+#include "text/text.h"
+
+namespace kelvo {
+
+Callable* g_current_native = nullptr;
+
+// Routine calls live with the external-library layer.
+Value call_routine(Callable* c, Value* slots, int count);
+
+namespace {
+
+Symbol* g_local_symbol = nullptr;
+
+bool is_local_refinement(const Value& v) {
+    if (!g_local_symbol) g_local_symbol = intern("local");
+    return v.type == Type::Refinement && same_name(v.word.symbol, g_local_symbol);
+}
+
+ParamKind kind_of(Type t) {
+    if (t == Type::LitWord) return ParamKind::Literal;
+    if (t == Type::GetWord) return ParamKind::Raw;
+    return ParamKind::Evaluated;
+}
+
+}  // namespace
+
+void parse_spec(Callable* c, const Value& spec) {
+    c->arg_count = 0;
+    c->refinement_count = 0;
+    c->refinement_arg_total = 0;
+    c->local_count = 0;
+    if (spec.type != Type::Block || !spec.series) {
+        c->slot_total = 0;
+        return;
+    }
+    Series* s = spec.series;
+    // Count first so the arrays are exactly as large as needed.
+    c->args = gc_array<Param>(size_t(s->length));
+    c->refinements = gc_array<RefinementSpec>(size_t(s->length));
+    c->refinement_args = gc_array<Param>(size_t(s->length));
+    c->locals = gc_array<Symbol*>(size_t(s->length));
+    bool in_locals = false;
+    RefinementSpec* current = nullptr;
+    for (int32_t i = 0; i < s->length; i++) {
+        const Value& v = series_values(s)[i];
+        if (v.type == Type::Refinement) {
+            if (is_local_refinement(v)) {
+                in_locals = true;
+                continue;
+            }
+            in_locals = false;
+            if (c->refinement_count >= k_max_refinements) {
+                current = nullptr;
+                continue;
+            }
+            current = &c->refinements[c->refinement_count++];
+            current->name = v.word.symbol;
+            current->arg_count = 0;
+            current->first_arg = c->refinement_arg_total;
+            continue;
+        }
+        if (v.type != Type::Word && v.type != Type::LitWord && v.type != Type::GetWord) continue;
+        if (in_locals) {
+            if (c->local_count < k_max_locals) c->locals[c->local_count++] = v.word.symbol;
+        } else if (current) {
+            if (c->refinement_arg_total < k_max_refinement_args) {
+                c->refinement_args[c->refinement_arg_total++] = Param{v.word.symbol, kind_of(v.type)};
+                current->arg_count++;
+            }
+        } else if (c->refinement_count == 0) {
+            if (c->arg_count < k_max_args) c->args[c->arg_count++] = Param{v.word.symbol, kind_of(v.type)};
+        }
+    }
+    int32_t slot = c->arg_count;
+    for (int32_t r = 0; r < c->refinement_count; r++) {
+        c->refinements[r].slot = slot;
+        slot += 1 + c->refinements[r].arg_count;
+    }
+    c->slot_total = slot > k_max_slots ? k_max_slots : slot;
+}
+
+Value make_function(const Value& spec, const Value& body) {
+    Callable* c = gc_new<Callable>();
+    c->native_index = -1;
+    c->spec = spec;
+    c->body = body;
+    Scope* outer = find_binding(body);
+    if (!outer) outer = find_binding(spec);
+    if (!outer) outer = g_current_scope;
+    c->outer = outer;
+    parse_spec(c, spec);
+    Scope* scope = scope_new(outer, c->slot_total + c->local_count + 1);
+    for (int32_t i = 0; i < c->arg_count; i++) scope_append(scope, c->args[i].name, none_value());
+    for (int32_t r = 0; r < c->refinement_count; r++) {
+        const RefinementSpec& ref = c->refinements[r];
+        scope_append(scope, ref.name, none_value());
+        for (int32_t a = 0; a < ref.arg_count; a++)
+            scope_append(scope, c->refinement_args[ref.first_arg + a].name, none_value());
+    }
+    for (int32_t i = 0; i < c->local_count; i++) scope_append(scope, c->locals[i], none_value());
+    c->scope = scope;
+    bind_block(body, scope, false);
+    return callable_value(Type::Function, c);
+}
+
+Value make_declared_native(const Value& spec) {
+    Callable* c = gc_new<Callable>();
+    c->is_native = true;
+    c->native_index = -1;
+    c->spec = spec;
+    parse_spec(c, spec);
+    return callable_value(Type::Native, c);
+}
+
+Callable* make_table_native(int row) {
+    const NativeEntry& entry = native_row(row);
+    Callable* c = gc_new<Callable>();
+    c->is_native = true;
+    c->name = intern(entry.name);
+    c->native_index = native_index_of(entry.name);
+    c->spec = scan_text(entry.arg_words);
+    parse_spec(c, c->spec);
+    return c;
+}
+
+// ---- refinements for native handlers ----------------------------------------------
+
+int refinement_slot(const char* name) {
+    Callable* c = g_current_native;
+    if (!c) return -1;
+    for (int32_t r = 0; r < c->refinement_count; r++)
+        if (std::strcmp(c->refinements[r].name->name, name) == 0) return c->refinements[r].slot;
+    return -1;
+}
+
+bool has_refinement(Value* args, const char* name) {
+    int slot = refinement_slot(name);
+    return slot >= 0 && is_true(args[slot]);
+}
+
+Value refinement_arg(Value* args, const char* name, int i) {
+    Callable* c = g_current_native;
+    if (!c) return none_value();
+    for (int32_t r = 0; r < c->refinement_count; r++) {
+        const RefinementSpec& ref = c->refinements[r];
+        if (std::strcmp(ref.name->name, name) != 0) continue;
+        if (!is_true(args[ref.slot]) || i >= ref.arg_count) return none_value();
+        return args[ref.slot + 1 + i];
+    }
+    return none_value();
+}
+
+// ---- gathering and calling ---------------------------------------------------------
+
+namespace {
+
+int g_do_index = -2;
+int g_make_index = -2;
+
+Value fetch_by_kind(ParamKind kind, const Value& block, int32_t& position) {
+    switch (kind) {
+    case ParamKind::Literal: return fetch_literal(block, position);
+    case ParamKind::Raw: return fetch_raw(block, position);
+    default: return eval_expr(block, position);
+    }
+}
+
+bool next_is_make_or_paren(const Value& block, int32_t position) {
+    if (position >= block.series->length) return false;
+    const Value& v = series_values(block.series)[position];
+    if (v.type == Type::Paren) return true;
+    return v.type == Type::Word && strcasecmp(v.word.symbol->name, "make") == 0;
+}
+
+Value gather_special(Callable* c, const Value& block, int32_t& position) {
+    Value slots[4];
+    if (c->native_index == g_do_index) {
+        Value first = eval_expr(block, position);
+        if ((first.type == Type::Function || first.type == Type::Native) && first.callable)
+            return gather_and_call(first.callable, block, position);
+        slots[0] = first;
+        return call_callable(c, slots, 1);
+    }
+    // make: the type decides how many more expressions to gather.
+    slots[0] = eval_expr(block, position);
+    int more = 1;
+    if (slots[0].type == Type::Datatype) {
+        switch (Type(slots[0].datatype)) {
+        case Type::Function: more = 2; break;
+        case Type::Routine: more = 3; break;
+        case Type::Struct: more = position >= block.series->length ? 0 : 1; break;
+        default: more = 1; break;
+        }
+    }
+    int count = 1;
+    for (int i = 0; i < more; i++) slots[count++] = eval_expr(block, position);
+    if (slots[0].type == Type::Datatype && Type(slots[0].datatype) == Type::Function &&
+        next_is_make_or_paren(block, position))
+        slots[count++] = eval_expr(block, position);
+    return call_callable(c, slots, count);
+}
+
+}  // namespace
+
+Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
+    Symbol* pending[k_max_pending_refinements];
+    int pending_count = g_pending_refinement_count;
+    std::memcpy(pending, g_pending_refinements, sizeof(Symbol*) * size_t(pending_count));
+    g_pending_refinement_count = 0;
+
+    if (c->is_native) {
+        if (g_do_index == -2) {
+            g_do_index = native_index_of("do");
+            g_make_index = native_index_of("make");
+        }
+        if (c->native_index >= 0 && (c->native_index == g_do_index || c->native_index == g_make_index))
+            return gather_special(c, block, position);
+    }
+
+    int total = c->slot_total;
+    Value* slots = static_cast<Value*>(alloca(sizeof(Value) * size_t(total ? total : 1)));
+    std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(total ? total : 1));
+    for (int32_t i = 0; i < c->arg_count && i < total; i++)
+        slots[i] = fetch_by_kind(c->args[i].kind, block, position);
+
+    bool marked[k_max_refinements] = {};
+    auto fill_refinement = [&](int32_t r, bool by_kind) {
+        const RefinementSpec& ref = c->refinements[r];
+        marked[r] = true;
+        for (int32_t a = 0; a < ref.arg_count; a++) {
+            int32_t slot = ref.slot + 1 + a;
+            Value v = by_kind ? fetch_by_kind(c->refinement_args[ref.first_arg + a].kind, block, position)
+                              : eval_expr(block, position);
+            if (slot < total) slots[slot] = v;
+        }
+    };
+    for (int p = 0; p < pending_count; p++) {
+        for (int32_t r = 0; r < c->refinement_count; r++) {
+            if (c->refinements[r].name == pending[p]) {
+                if (!marked[r]) fill_refinement(r, false);
+                break;
+            }
+        }
+    }
+    int32_t length = block.series ? block.series->length : 0;
+    while (position < length) {
+        const Value& v = series_values(block.series)[position];
+        if (v.type != Type::Refinement) break;
+        int32_t found = -1;
+        for (int32_t r = 0; r < c->refinement_count; r++)
+            if (c->refinements[r].name == v.word.symbol && !marked[r]) found = r;
+        if (found < 0) break;
+        position++;
+        fill_refinement(found, true);
+    }
+    for (int32_t r = 0; r < c->refinement_count; r++)
+        if (c->refinements[r].slot < total)
+            slots[c->refinements[r].slot] = marked[r] ? logic_value(true) : none_value();
+    return call_callable(c, slots, total);
+}
+
+namespace {
+
+// Puts a function's frame back when its call ends, normally or by unwinding.
+struct FrameRestore {
+    Scope* scope;
+    Value* saved;
+    int32_t saved_count;
+    Scope* previous;
+    ~FrameRestore() {
+        for (int32_t i = 0; i < saved_count && i < scope->count; i++) scope->values[i] = saved[i];
+        scope_truncate(scope, saved_count);
+        g_current_scope = previous;
+    }
+};
+
+struct NativeRestore {
+    Callable* previous;
+    ~NativeRestore() { g_current_native = previous; }
+};
+
+Value call_native(Callable* c, Value* slots, int count) {
+    const NativeEntry* row = c->native_index >= 0 ? &native_row(c->native_index) : nullptr;
+    if (!row || !row->handler) raise_error("native-not-implemented", c->name ? c->name->name : "?");
+    // Handlers may read every slot their spec declares: pad short calls with none.
+    int total = c->slot_total > count ? c->slot_total : count;
+    Value* args = slots;
+    if (total > count) {
+        args = static_cast<Value*>(alloca(sizeof(Value) * size_t(total)));
+        std::memset(static_cast<void*>(args), 0, sizeof(Value) * size_t(total));
+        std::memcpy(static_cast<void*>(args), slots, sizeof(Value) * size_t(count));
+    }
+    NativeRestore restore{g_current_native};
+    g_current_native = c;
+    Value result = none_value();
+    row->handler(result, args, total);
+    return result;
+}
+
+}  // namespace
+
+Value call_callable(Callable* c, Value* slots, int count) {
+    if (c->is_routine) return call_routine(c, slots, count);
+    if (c->is_native) return call_native(c, slots, count);
+    check_stack_depth();
+    Scope* s = c->scope;
+    if (!s) s = c->scope = scope_new(g_current_scope);
+    Value* saved = static_cast<Value*>(alloca(sizeof(Value) * size_t(s->count ? s->count : 1)));
+    std::memcpy(static_cast<void*>(saved), s->values, sizeof(Value) * size_t(s->count));
+    FrameRestore restore{s, saved, s->count, g_current_scope};
+    auto store = [&](Symbol* name, const Value& v) {
+        if (Value* slot = scope_find(s, name)) *slot = v;
+    };
+    for (int32_t i = 0; i < c->arg_count && i < count; i++) store(c->args[i].name, slots[i]);
+    for (int32_t r = 0; r < c->refinement_count; r++) {
+        const RefinementSpec& ref = c->refinements[r];
+        store(ref.name, ref.slot < count ? slots[ref.slot] : none_value());
+        for (int32_t a = 0; a < ref.arg_count; a++) {
+            int32_t slot = ref.slot + 1 + a;
+            store(c->refinement_args[ref.first_arg + a].name,
+                  slot < count ? slots[slot] : none_value());
+        }
+    }
+    Value result = eval_block(c->body, s);
+    if (g_pending_exit == ExitReturn) {
+        g_pending_exit = ExitNone;
+        result = g_return_slot;
+    }
+    return result;
+}
+
+}  // namespace kelvo

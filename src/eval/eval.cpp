@@ -1,0 +1,622 @@
+// The evaluator core: terms, expressions, blocks, paths and infix operators.
+//
+// Evaluation state is global (the interpreter is single-threaded): the
+// current scope (scope.h), the block and position of the most recent term
+// (read by the error trace), the pending refinements handed from a path to
+// the call it makes, and the pending exit of error.h.
+#include "eval/eval.h"
+
+#include <sys/resource.h>
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/gc.h"
+#include "core/scope.h"
+#include "core/series.h"
+#include "core/symbol.h"
+#include "eval/callable.h"
+#include "eval/error.h"
+#include "natives/native.h"
+#include "text/text.h"
+
+namespace kelvo {
+
+Value g_last_block;
+int32_t g_last_position = 0;
+int g_eval_depth = 0;
+Symbol* g_pending_refinements[k_max_pending_refinements];
+int g_pending_refinement_count = 0;
+
+// ---- stack guard -------------------------------------------------------------
+
+namespace {
+
+char* g_stack_base = nullptr;
+size_t g_stack_budget = 6 * 1024 * 1024;
+
+}  // namespace
+
+void init_stack_guard(void* base) {
+    g_stack_base = static_cast<char*>(base);
+    struct rlimit limit;
+    if (getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        // Leave room for the unwinding, error printing and native handlers
+        // that run after the last check.
+        size_t total = size_t(limit.rlim_cur);
+        g_stack_budget = total > 2 * 1024 * 1024 ? total - 1024 * 1024 : total / 2;
+    } else {
+        g_stack_budget = 64 * 1024 * 1024;
+    }
+}
+
+void check_stack_depth() {
+    char here;
+    if (g_stack_base && size_t(g_stack_base - &here) > g_stack_budget)
+        raise_error("stack-overflow");
+}
+
+// ---- helpers -------------------------------------------------------------------
+
+namespace {
+
+inline int32_t block_length(const Value& block) {
+    return block.series ? block.series->length : 0;
+}
+
+inline const Value* block_at(const Value& block, int32_t position) {
+    return series_values(block.series) + position;
+}
+
+[[noreturn]] void not_defined_with_diagnostic(const Value& word, const Value& block,
+                                              int32_t after) {
+    int32_t length = block_length(block);
+    std::fflush(stdout);
+    std::fprintf(stderr, "** not-defined '%s' idx=%d len=%d root?=%d near:", word.word.symbol->name,
+                 after, length, scope_find(g_root_scope, word.word.symbol) ? 1 : 0);
+    int32_t from = after - 6 < 0 ? 0 : after - 6;
+    for (int32_t i = from; i <= after + 5 && i < length; i++)
+        std::fprintf(stderr, " %s", mold_text(*block_at(block, i)));
+    std::fputc('\n', stderr);
+    raise_error("not-defined", word.word.symbol->name);
+}
+
+void trace_set_word(const Value& word) {
+    const char* name = word.word.symbol->name;
+    if (std::strcmp(name, "facet-words") && std::strcmp(name, "vid-words") &&
+        std::strcmp(name, "track"))
+        return;
+    if (!std::getenv("K2_SETTRACE")) return;
+    std::fprintf(stderr, "SET %s wc=%p Current=%p Root=%p\n", name,
+                 static_cast<void*>(word.word.binding), static_cast<void*>(g_current_scope),
+                 static_cast<void*>(g_root_scope));
+}
+
+// Names a fresh native or an unnamed function after the set-word that first
+// assigns it.
+void name_callable(const Value& word, const Value& v) {
+    if (v.type == Type::Native && v.callable && v.callable->native_index < 0 &&
+        !v.callable->is_routine) {
+        v.callable->native_index = native_index_of(word.word.symbol->name);
+        v.callable->name = word.word.symbol;
+    } else if (v.type == Type::Function && v.callable && !v.callable->name) {
+        v.callable->name = word.word.symbol;
+    }
+}
+
+void take_refinements(const Value* elements, int32_t from, int32_t length) {
+    g_pending_refinement_count = 0;
+    for (int32_t i = from; i < length && g_pending_refinement_count < k_max_pending_refinements;
+         i++)
+        if (elements[i].type == Type::Word)
+            g_pending_refinements[g_pending_refinement_count++] = elements[i].word.symbol;
+}
+
+// A path element as a selector: get-words are looked up, lit-words become words.
+Value selector_of(const Value& element) {
+    if (element.type == Type::GetWord) {
+        Value* found = lookup_word(element);
+        return found ? *found : element;
+    }
+    if (element.type == Type::LitWord) {
+        Value w = element;
+        w.type = Type::Word;
+        return w;
+    }
+    return element;
+}
+
+const char* selector_name(const Value& s) {
+    return is_word_type(s.type) ? s.word.symbol->name : "path";
+}
+
+// Joins a file/url/email with a selector: "dir" + "/" + "file.txt".
+Value join_file_path(const Value& base, const Value& s) {
+    Series* src = base.series;
+    int32_t from = clamped_index(base);
+    Value out = make_string(series_text(src) + from, size_t(src->length - from), base.type);
+    Series* t = out.series;
+    if (t->length > 0 && series_text(t)[t->length - 1] != '/') series_append_byte(t, '/');
+    char number[32];
+    switch (s.type) {
+    case Type::Integer:
+        std::snprintf(number, sizeof number, "%" PRId64, s.integer);
+        series_append_text(t, number);
+        break;
+    case Type::String: case Type::File: {
+        int32_t i = clamped_index(s);
+        series_append_bytes(t, series_text(s.series) + i, s.series->length - i);
+        break;
+    }
+    default:
+        series_append_text(t, s.word.symbol->name);
+        break;
+    }
+    return out;
+}
+
+// Value after the first element of a block (from its index) that matches `word`.
+const Value* select_in_block(const Value& block, const Value& word) {
+    Series* s = block.series;
+    for (int32_t i = clamped_index(block); i < s->length; i++)
+        if (values_match(series_values(s)[i], word))
+            return i + 1 < s->length ? &series_values(s)[i + 1] : nullptr;
+    return nullptr;
+}
+
+Value date_field(const Value& d, const Value& s) {
+    const char* name = s.word.symbol->folded->name;
+    int64_t year;
+    int month, day;
+    civil_from_days(d.date.day, year, month, day);
+    if (!std::strcmp(name, "year")) return integer_value(year);
+    if (!std::strcmp(name, "month")) return integer_value(month);
+    if (!std::strcmp(name, "day")) return integer_value(day);
+    if (!std::strcmp(name, "date")) return date_value(d.date.day, 0, 0, 0, false);
+    if (!std::strcmp(name, "time"))
+        return (d.flags & k_date_has_time) ? time_value(d.date.seconds, d.date.nanos)
+                                           : none_value();
+    if (!std::strcmp(name, "weekday")) return integer_value(weekday_of(d.date.day));
+    if (!std::strcmp(name, "yearday"))
+        return integer_value(d.date.day - days_from_civil(year, 1, 1) + 1);
+    if (!std::strcmp(name, "zone")) return time_value(int64_t(d.date.zone) * 60, 0);
+    raise_error("no-field", s.word.symbol->name);
+}
+
+Value time_field(const Value& t, const Value& s) {
+    const char* name = s.word.symbol->folded->name;
+    int64_t secs = t.time.seconds;
+    if (!std::strcmp(name, "hour")) return integer_value(secs / 3600);
+    if (!std::strcmp(name, "minute")) return integer_value((secs % 3600) / 60);
+    if (!std::strcmp(name, "second"))
+        return decimal_value(double(secs % 60) + t.time.nanos / 1e9);
+    raise_error("no-field", s.word.symbol->name);
+}
+
+// One selection step of a read path. Returns false when `v` is a function
+// that the caller must call (objects holding functions).
+Value select_step(const Value& v, const Value& s) {
+    switch (v.type) {
+    case Type::Object: {
+        if (s.type != Type::Word) raise_error("no-field", "?");
+        Value* found = scope_find(v.object, s.word.symbol);
+        if (!found) raise_error("no-field", s.word.symbol->name);
+        return *found;
+    }
+    case Type::File: case Type::Url: case Type::Email:
+        if (s.type == Type::Integer || s.type == Type::String || s.type == Type::Word ||
+            s.type == Type::File)
+            return join_file_path(v, s);
+        raise_error("invalid-path", "path");
+    case Type::Tuple:
+        if (s.type == Type::Integer) {
+            if (s.integer < 1 || s.integer > tuple_length(v)) raise_error("out-of-range");
+            return integer_value(v.tuple[s.integer - 1]);
+        }
+        break;
+    case Type::Date:
+        if (s.type == Type::Word) return date_field(v, s);
+        raise_error("invalid-path", "path");
+    case Type::Time:
+        if (s.type == Type::Word) return time_field(v, s);
+        break;
+    case Type::Pair:
+        if (s.type == Type::Integer)
+            return integer_value(s.integer == 1 ? v.pair.x : s.integer == 2 ? v.pair.y : 0);
+        if (s.type == Type::Word) {
+            const char* name = s.word.symbol->folded->name;
+            if (!std::strcmp(name, "x")) return integer_value(v.pair.x);
+            if (!std::strcmp(name, "y")) return integer_value(v.pair.y);
+            raise_error("no-field", s.word.symbol->name);
+        }
+        raise_error("invalid-path", "path");
+    case Type::String: case Type::Binary: case Type::Block:
+        if (s.type == Type::Integer) {
+            int32_t from = clamped_index(v);
+            int64_t n = s.integer;
+            if (n < 1 || n > v.series->length - from) raise_error("out-of-range");
+            int32_t at = from + int32_t(n) - 1;
+            if (v.type == Type::Block) return series_values(v.series)[at];
+            return char_value(series_bytes(v.series)[at]);
+        }
+        if (v.type == Type::Block && s.type == Type::Word) {
+            const Value* found = select_in_block(v, s);
+            if (!found) raise_error("no-field", s.word.symbol->name);
+            return *found;
+        }
+        break;
+    default:
+        break;
+    }
+    raise_error("invalid-path", selector_name(s));
+}
+
+Value eval_path(const Value& path, const Value& block, int32_t& position) {
+    Series* s = path.series;
+    int32_t length = s ? s->length : 0;
+    if (length == 0) return none_value();
+    const Value* elements = series_values(s);
+    Value v;
+    if (elements[0].type == Type::Word) {
+        Value* found = lookup_word(elements[0]);
+        if (!found) raise_error("not-defined", elements[0].word.symbol->name);
+        v = *found;
+    } else {
+        v = eval_single(elements[0]);
+    }
+    if (is_function_type(v.type) && v.callable) {
+        take_refinements(elements, 1, length);
+        return gather_and_call(v.callable, block, position);
+    }
+    for (int32_t i = 1; i < length; i++) {
+        Value selector = selector_of(elements[i]);
+        bool from_object = v.type == Type::Object;
+        v = select_step(v, selector);
+        if (from_object && is_function_type(v.type) && v.callable) {
+            take_refinements(elements, i + 1, length);
+            return gather_and_call(v.callable, block, position);
+        }
+    }
+    return v;
+}
+
+// ---- set-path ----------------------------------------------------------------
+
+int64_t rounded_integer(const Value& v) {
+    if (v.type == Type::Integer) return v.integer;
+    if (v.type == Type::Decimal) return int64_t(std::round(v.decimal));
+    return 0;
+}
+
+void set_date_field(Value& d, const Value& s, const Value& nv) {
+    const char* name = s.word.symbol->folded->name;
+    int64_t year;
+    int month, day;
+    civil_from_days(d.date.day, year, month, day);
+    auto need_integer = [&]() { return nv.type == Type::Integer ? nv.integer : 0; };
+    if (!std::strcmp(name, "year")) {
+        d.date.day = days_from_civil(need_integer(), month, day);
+    } else if (!std::strcmp(name, "month")) {
+        d.date.day = days_from_civil(year, need_integer(), day);
+    } else if (!std::strcmp(name, "day")) {
+        d.date.day = days_from_civil(year, month, need_integer());
+    } else if (!std::strcmp(name, "date")) {
+        if (nv.type != Type::Date) raise_error("invalid-arg", "date");
+        d.date.day = nv.date.day;
+    } else if (!std::strcmp(name, "zone")) {
+        if (nv.type == Type::Time) d.date.zone = int32_t(nv.time.seconds / 60);
+        else if (nv.type == Type::Date) d.date.zone = nv.date.zone;
+        else if (nv.type == Type::Integer) d.date.zone = int32_t(nv.integer * 60);
+        else raise_error("invalid-arg", "zone");
+    } else if (!std::strcmp(name, "time")) {
+        switch (nv.type) {
+        case Type::None:
+            d.date.seconds = 0, d.date.nanos = 0, d.date.zone = 0;
+            d.flags &= uint8_t(~k_date_has_time);
+            return;
+        case Type::Time: d.date.seconds = nv.time.seconds, d.date.nanos = nv.time.nanos; break;
+        case Type::Date: d.date.seconds = nv.date.seconds, d.date.nanos = nv.date.nanos; break;
+        case Type::Integer: d.date.seconds = nv.integer, d.date.nanos = 0; break;
+        case Type::Decimal: {
+            double whole = std::floor(nv.decimal);
+            d.date.seconds = int64_t(whole);
+            d.date.nanos = int32_t(std::llround((nv.decimal - whole) * 1e9));
+            break;
+        }
+        default: raise_error("invalid-arg", "time");
+        }
+        d.flags |= k_date_has_time;
+    } else {
+        raise_error("no-field", s.word.symbol->name);
+    }
+}
+
+// Applies `target/selector: nv`. `holder` is the cell that holds the target
+// (a scope entry or block slot) when scalars are to change in place.
+void assign_step(Value* holder, const Value& target, const Value& s, const Value& nv) {
+    switch (target.type) {
+    case Type::Object:
+        if (is_word_type(s.type)) scope_set(target.object, s.word.symbol, nv);
+        return;
+    case Type::Pair:
+        if (!holder || holder->type != Type::Pair) return;
+        if (s.type == Type::Word) {
+            const char* name = s.word.symbol->folded->name;
+            if (!std::strcmp(name, "x")) holder->pair.x = rounded_integer(nv);
+            else if (!std::strcmp(name, "y")) holder->pair.y = rounded_integer(nv);
+            else raise_error("no-field", s.word.symbol->name);
+        }
+        return;
+    case Type::Tuple:
+        if (!holder || holder->type != Type::Tuple) return;
+        if (s.type == Type::Integer) {
+            if (s.integer < 1 || s.integer > k_tuple_max) raise_error("out-of-range");
+            holder->tuple[s.integer - 1] = nv.type == Type::Integer ? uint8_t(nv.integer) : 0;
+            if (s.integer > tuple_length(*holder)) holder->extra = uint8_t(s.integer);
+        }
+        return;
+    case Type::Date:
+        if (holder && holder->type == Type::Date && s.type == Type::Word)
+            set_date_field(*holder, s, nv);
+        return;
+    case Type::Block: case Type::Paren: {
+        Series* series = target.series;
+        if (target.type == Type::Block && s.type == Type::Word) {
+            for (int32_t i = clamped_index(target); i < series->length; i++) {
+                if (values_match(series_values(series)[i], s) && i + 1 < series->length) {
+                    series_values(series)[i + 1] = nv;
+                    return;
+                }
+            }
+            series_append_value(series, s);
+            series_append_value(series, nv);
+            return;
+        }
+        if (s.type == Type::Integer) {
+            int32_t from = clamped_index(target);
+            if (s.integer < 1 || s.integer > series->length - from) raise_error("out-of-range");
+            series_values(series)[from + s.integer - 1] = nv;
+        }
+        return;
+    }
+    case Type::String: case Type::Binary: {
+        if (s.type != Type::Integer) return;
+        Series* series = target.series;
+        int32_t from = clamped_index(target);
+        if (s.integer < 1 || s.integer > series->length - from) raise_error("out-of-range");
+        uint8_t byte;
+        if (nv.type == Type::Char) byte = nv.ch;
+        else if (nv.type == Type::Integer) byte = uint8_t(nv.integer);
+        else byte = uint8_t(form_text(nv)[0]);
+        series_bytes(series)[from + s.integer - 1] = byte;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+Value eval_set_path(const Value& path, const Value& block, int32_t& position) {
+    Value nv = eval_expr(block, position);
+    Series* s = path.series;
+    int32_t length = s ? s->length : 0;
+    if (length < 2) return nv;
+    const Value* elements = series_values(s);
+    Value* holder = nullptr;
+    Value current;
+    if (elements[0].type == Type::Word) {
+        holder = lookup_word(elements[0]);
+        current = holder ? *holder : none_value();
+    } else {
+        current = eval_single(elements[0]);
+    }
+    for (int32_t i = 1; i < length - 1; i++) {
+        Value selector = selector_of(elements[i]);
+        if (current.type != Type::Object) {
+            assign_step(holder, current, selector, nv);
+            return nv;
+        }
+        if (selector.type != Type::Word) raise_error("no-field", "?");
+        holder = scope_find(current.object, selector.word.symbol);
+        if (!holder) raise_error("no-field", selector.word.symbol->name);
+        current = *holder;
+    }
+    assign_step(holder, current, selector_of(elements[length - 1]), nv);
+    return nv;
+}
+
+}  // namespace
+
+Value get_path_value(const Value& path) {
+    Series* s = path.series;
+    int32_t length = s ? s->length : 0;
+    if (length == 0) return none_value();
+    const Value* elements = series_values(s);
+    Value v;
+    if (elements[0].type == Type::Word) {
+        Value* found = lookup_word(elements[0]);
+        if (!found) return none_value();
+        v = *found;
+    } else {
+        v = eval_single(elements[0]);
+    }
+    for (int32_t i = 1; i < length; i++) {
+        Value sel = selector_of(elements[i]);
+        switch (v.type) {
+        case Type::Object: {
+            Value* found = sel.type == Type::Word ? scope_find(v.object, sel.word.symbol) : nullptr;
+            if (!found) return none_value();
+            v = *found;
+            break;
+        }
+        case Type::Block:
+            if (sel.type == Type::Integer) {
+                int32_t from = clamped_index(v);
+                if (sel.integer >= 1 && sel.integer <= v.series->length - from)
+                    v = series_values(v.series)[from + sel.integer - 1];
+            } else if (sel.type == Type::Word) {
+                if (const Value* found = select_in_block(v, sel)) v = *found;
+            }
+            break;
+        default:
+            try {
+                ErrorTrap trap;
+                v = select_step(v, sel);
+            } catch (const ScriptError&) {
+            }
+            break;
+        }
+    }
+    return v;
+}
+
+// ---- terms and expressions ------------------------------------------------------
+
+Value eval_term(const Value& block, int32_t& position) {
+    if (position >= block_length(block)) return unset_value();
+    g_last_block = block;
+    g_last_position = position;
+    Value v = *block_at(block, position++);
+    switch (v.type) {
+    case Type::Word: {
+        Value* found = lookup_word(v);
+        if (!found) not_defined_with_diagnostic(v, block, position);
+        if (is_function_type(found->type) && found->callable)
+            return gather_and_call(found->callable, block, position);
+        return *found;
+    }
+    case Type::SetWord: {
+        Value result = eval_expr(block, position);
+        trace_set_word(v);
+        name_callable(v, result);
+        assign_set_word(v, result);
+        return result;
+    }
+    case Type::GetWord: {
+        Value* found = lookup_word(v);
+        if (!found) raise_error("not-defined", v.word.symbol->name);
+        return *found;
+    }
+    case Type::LitWord:
+        v.type = Type::Word;
+        return v;
+    case Type::Paren:
+        return eval_block(v, g_current_scope);
+    case Type::Path:
+        return eval_path(v, block, position);
+    case Type::SetPath:
+        return eval_set_path(v, block, position);
+    case Type::GetPath:
+        return get_path_value(v);
+    default:
+        return v;
+    }
+}
+
+Value eval_expr(const Value& block, int32_t& position) {
+    Value v = eval_term(block, position);
+    int32_t length = block_length(block);
+    while (position < length) {
+        const Value* next = block_at(block, position);
+        if (next->type != Type::Word) break;
+        Value* op = scope_find_chain(g_current_scope, next->word.symbol);
+        if (!op || op->type != Type::Native || !op->callable || !op->callable->is_op) break;
+        Callable* c = op->callable;
+        position++;
+        Value slots[2];
+        slots[0] = v;
+        slots[1] = eval_term(block, position);
+        v = call_callable(c, slots, 2);
+    }
+    return v;
+}
+
+namespace {
+
+struct ScopeRestore {
+    Scope* saved;
+    explicit ScopeRestore(Scope* s) : saved(g_current_scope) { g_current_scope = s; }
+    ~ScopeRestore() { g_current_scope = saved; }
+};
+
+}  // namespace
+
+Value eval_block(const Value& block, Scope* scope) {
+    check_stack_depth();
+    ScopeRestore restore(scope);
+    Value result = unset_value();
+    if (!is_value_series_type(block.type) || !block.series) return result;
+    int32_t position = 0;
+    while (position < block.series->length && g_pending_exit == ExitNone)
+        result = eval_expr(block, position);
+    return result;
+}
+
+Value do_block(const Value& block) { return eval_block(block, g_current_scope); }
+
+Value eval_single(const Value& v) {
+    switch (v.type) {
+    case Type::Word: case Type::GetWord: {
+        Value* found = lookup_word(v);
+        if (!found) raise_error("not-defined", v.word.symbol->name);
+        return *found;
+    }
+    case Type::LitWord: {
+        Value w = v;
+        w.type = Type::Word;
+        return w;
+    }
+    case Type::Paren:
+        return eval_block(v, g_current_scope);
+    default:
+        return v;
+    }
+}
+
+Value reduce_block(const Value& v) {
+    if (!is_block_type(v.type)) return v;
+    Value out = make_block(remaining_length(v) + 1);
+    int32_t position = clamped_index(v);
+    while (position < v.series->length) {
+        Value item = eval_expr(v, position);
+        series_append_value(out.series, item);
+    }
+    return out;
+}
+
+Value fetch_literal(const Value& block, int32_t& position) {
+    if (position >= block_length(block)) return unset_value();
+    Value v = *block_at(block, position++);
+    switch (v.type) {
+    case Type::Word: case Type::SetWord: case Type::LitWord:
+        v.type = Type::Word;
+        return v;
+    case Type::GetWord: {
+        Value* found = lookup_word(v);
+        return found ? *found : unset_value();
+    }
+    default:
+        return v;
+    }
+}
+
+Value fetch_raw(const Value& block, int32_t& position) {
+    if (position >= block_length(block)) return unset_value();
+    return *block_at(block, position++);
+}
+
+int64_t loop_limit() {
+    static int64_t limit = -1;
+    if (limit < 0) {
+        const char* text = std::getenv("K2_LOOP_LIMIT");
+        long long n = text ? std::atoll(text) : 0;
+        limit = n > 0 ? n : 0;
+    }
+    return limit;
+}
+
+}  // namespace kelvo
