@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Regenerates the action and native spec blocks of the core boot module
+(src/boot/core/1-actions.k and 2-natives.k) from the argument texts in the
+natives' registration tables, so the two never disagree on slot order."""
+import glob
+import re
+
+ACTIONS = """add subtract multiply divide remainder power and~ or~ xor~ same? equal? strict-equal?
+not-equal? strict-not-equal? greater? lesser? greater-or-equal? lesser-or-equal? minimum maximum
+negate complement absolute random odd? even? negative? positive? zero? head tail head? tail? next
+back skip at index? length? pick first second third fourth fifth sixth seventh eighth ninth tenth
+last path find select make to copy insert remove change poke clear trim sort""".split()
+INFIX = [("+", "add"), ("-", "subtract"), ("*", "multiply"), ("/", "divide"), ("//", "remainder"),
+         ("**", "power"), ("and", "and~"), ("or", "or~"), ("xor", "xor~"), ("=?", "same?"),
+         ("=", "equal?"), ("==", "strict-equal?"), ("<>", "not-equal?"), ("!=", "not-equal?"),
+         ("!==", "strict-not-equal?"), (">", "greater?"), ("<", "lesser?"),
+         (">=", "greater-or-equal?"), ("<=", "lesser-or-equal?")]
+NATIVES = """alias all any as-string as-binary bind unbind bound? break case catch checksum comment
+debase dehex exclude difference disarm do either else enbase exit foreach remove-each form free get
+get-env list-env halt if in intersect load loop minimum-of maximum-of mold new-line new-line? not
+now access-os parse prin print quit recycle reduce compose construct repeat return reverse save
+script? set set-env shift switch throw to-hex trace try type? union unique unless unprotect unset
+until use value? while compress decompress secure open close read read-io write-io write update
+query wait input? exp log-10 log-2 log-e square-root cosine sine tangent arccosine arcsine
+arctangent protect lowercase uppercase entab detab connected? browse launch run set-browser-path
+stats get-modes set-modes to-local-file to-kelvo-file encloak decloak create-link do-browser""".split()
+
+rows = {}
+for path in glob.glob("src/**/*.cpp", recursive=True):
+    text = open(path).read()
+    for m in re.finditer(r'\{"([^"]+)",\s*"([^"]*)",\s*\w+\}', text):
+        rows.setdefault(m.group(1), m.group(2))
+
+
+def entry(name, kind):
+    args = rows.get(name, "value")
+    return "        %s: %s [%s]" % (name, kind, args)
+
+
+with open("src/boot/core/1-actions.k", "w") as f:
+    f.write("    ; ---- 1. action specs ------------------------------------------------------\n    [\n")
+    for name in ACTIONS:
+        f.write(entry(name, "action") + "\n")
+    for op, name in INFIX:
+        f.write('        infix "%s" %s\n' % (op, name))
+    f.write("    ]\n")
+with open("src/boot/core/2-natives.k", "w") as f:
+    f.write("    ; ---- 2. native specs ------------------------------------------------------\n    [\n")
+    for name in NATIVES:
+        f.write(entry(name, "native") + "\n")
+    f.write("    ]\n")
+
+# The core boot module: one comment line, then one block of the four blocks.
+parts = ["src/boot/core/%s.k" % n for n in ("1-actions", "2-natives", "3-library", "4-system")]
+with open("src/boot/modules/core.k", "w") as f:
+    f.write("; Core boot: action and native specs, core function library, system object.\n[\n")
+    for p in parts:
+        f.write(open(p).read())
+    f.write("]\n")
