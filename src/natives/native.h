@@ -54,6 +54,9 @@ Value make_value(const Value& type, const Value& spec);
 
 // A new object whose scope has `parent`, filled by evaluating `spec` (objects.cpp).
 Value make_object(Scope* parent, const Value& spec);
+// `make prototype spec`: a new object starting from a copy of the prototype's
+// fields, then filled from `spec` like make_object (objects.cpp).
+Value make_object_from(const Value& prototype, const Value& spec);
 
 // Base-2/16/64 encoding of bytes (encode.cpp); used by the molder.
 void enbase_into(Series* target, const uint8_t* bytes, int64_t length, int base);
