@@ -1,0 +1,32 @@
+; Pair and char arithmetic.
+fails: func [code /local e] [e: disarm try code print [e/id e/arg1 e/arg2]]
+
+probe 1x2 + 3x4                     ; expect: 4x6
+probe 1x2 - 3x4                     ; expect: -2x-2
+probe 2x3 * 4x5                     ; expect: 8x15
+probe 10x20 / 3x-6                  ; expect: 3x-3
+probe 10x20 / 3                     ; expect: 3x6
+probe -10x20 / 3                    ; expect: -3x6
+probe 10x20 * 1.5                   ; expect: 15x30
+probe 10x20 * -0.5                  ; expect: -5x-10
+probe 10x20 + 0.5                   ; expect: 11x21
+probe 10x20 - 0.5                   ; expect: 9x19
+probe 10x20 / 4.0                   ; expect: 2x5
+probe 2 + 3x4                       ; expect: 5x6
+probe 2 * 3x4                       ; expect: 6x8
+fails [10x20 / 0]                   ; expect: zero-divide none none
+fails [10x20 / 0.0]                 ; expect: zero-divide none none
+fails [10x20 / 0x1]                 ; expect: zero-divide none none
+fails [10x20 / 1x0]                 ; expect: zero-divide none none
+fails [10 - 3x4]                    ; expect: cannot-use subtract pair!
+fails [10 / 3x4]                    ; expect: cannot-use divide pair!
+fails [3x4 // 2]                    ; expect: cannot-use remainder pair!
+fails [3x4 + "a"]                   ; expect: cannot-use add pair!
+
+probe #"a" + 1                      ; expect: #"b"
+probe #"b" - 1                      ; expect: #"a"
+probe #"a" + 256                    ; expect: #"a"
+probe #"^@" - 1 - 254               ; expect: #"^A"
+fails [#"a" + #"b"]                 ; expect: cannot-use add char!
+fails [#"a" * 2]                    ; expect: cannot-use multiply char!
+fails [1 + #"a"]                    ; expect: cannot-use add char!
