@@ -15,6 +15,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -417,9 +418,11 @@ void native_compress(Value& result, Value* args, int) {
 }
 
 // Deflate cannot expand data more than 1032-fold, so a valid stream never
-// exceeds this multiple of its input; anything past it is refused. The
-// absolute cap keeps even a large, well-formed input from taking more than
-// 256 MiB of output.
+// produces more than this multiple of its input; anything past it is
+// refused. The absolute cap keeps even a large, well-formed input from
+// taking more than 256 MiB of output. Output storage is asked for with
+// gc_try_alloc_bytes, so running short of memory is an answer (none), not
+// the end of the process.
 constexpr int64_t k_inflate_ratio_cap = 1032;
 constexpr int64_t k_inflate_absolute_cap = int64_t(256) << 20;
 
@@ -434,8 +437,7 @@ struct InflateGuard {
 Value inflate_stream(ByteView in) {
     if (in.length < 2 || in.bytes[0] != 0x78) return none_value();
     int64_t body_length = in.length - 2;
-    int64_t limit = body_length * k_inflate_ratio_cap + 1024;
-    if (limit > k_inflate_absolute_cap) limit = k_inflate_absolute_cap;
+    int64_t limit = std::min(body_length * k_inflate_ratio_cap + 1024, k_inflate_absolute_cap);
 
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);
@@ -444,22 +446,36 @@ Value inflate_stream(ByteView in) {
     stream.next_in = const_cast<Bytef*>(in.bytes + 2);
     stream.avail_in = uInt(body_length);
 
-    Series* out = series_new(SeriesKind::Text, 1024);
+    int64_t capacity = 1024, length = 0;
+    auto* output = static_cast<uint8_t*>(gc_try_alloc_bytes(size_t(capacity) + 1));
+    if (!output) return none_value();
     for (;;) {
-        if (out->length == out->capacity) {
-            if (out->capacity >= limit) return none_value();
-            series_grow(out, std::min<int64_t>(int64_t(out->capacity) * 2, limit));
+        if (length == capacity) {
+            if (capacity >= limit) return none_value();
+            int64_t grown = std::min(capacity * 2, limit);
+            auto* larger = static_cast<uint8_t*>(gc_try_alloc_bytes(size_t(grown) + 1));
+            if (!larger) return none_value();
+            std::memcpy(larger, output, size_t(length));
+            output = larger;
+            capacity = grown;
         }
-        stream.next_out = series_bytes(out) + out->length;
-        stream.avail_out = uInt(out->capacity - out->length);
+        stream.next_out = output + length;
+        stream.avail_out = uInt(capacity - length);
         int status = inflate(&stream, Z_NO_FLUSH);
-        out->length = out->capacity - int32_t(stream.avail_out);
+        length = capacity - int64_t(stream.avail_out);
         if (status == Z_STREAM_END) break;
         if (status != Z_OK && status != Z_BUF_ERROR) return none_value();
-        if (stream.avail_out > 0 && stream.avail_in == 0) return none_value();  // truncated
+        // Room left but no progress: the input ended before the final block.
+        if (stream.avail_out > 0 && (stream.avail_in == 0 || status == Z_BUF_ERROR))
+            return none_value();
     }
-    series_set_length(out, out->length);
-    return series_value(Type::String, out);
+    output[length] = 0;
+    Series* text = gc_new<Series>();
+    text->kind = SeriesKind::Text;
+    text->length = int32_t(length);
+    text->capacity = int32_t(capacity);
+    text->data = output;
+    return series_value(Type::String, text);
 }
 
 void native_decompress(Value& result, Value* args, int) {
