@@ -392,6 +392,10 @@ void native_compress(Value& result, Value* args, int) {
     }
     ByteView in = bytes_of(data);
     int64_t bound = in.length + in.length / 4096 + in.length / 16384 + in.length / 33554432 + 13;
+    if (bound + 4 > INT32_MAX) {  // no series could hold the result
+        result = none_value();
+        return;
+    }
     Series* out = series_new(SeriesKind::Bytes, int32_t(bound + 4));
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);

@@ -136,6 +136,8 @@ int32_t skip_element(Series* rules, int32_t r) {
         case Keyword::Any: case Keyword::Opt: case Keyword::Not: case Keyword::And:
             r++;
             continue;
+        case Keyword::Bar:  // a missing operand: the bar still ends the alternative
+            return r;
         default:
             return r + 1;
         }

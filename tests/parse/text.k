@@ -73,6 +73,10 @@ foreach [input rules] [
 ; expect: [some ["a" | none] "b"] true
 ; expect: [any "a" "a"] false
 
+; a bar where an operand should be still ends the alternative
+check "no operand" parse "x" [some | "x"]
+; expect: no operand true
+
 ; a skipped operand is passed over whole: copy with its word, counts, keywords
 check "skip copy" parse "b" [any copy x "a" "b"]
 ; expect: skip copy true
