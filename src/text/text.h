@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "core/value.h"
 
@@ -25,6 +26,13 @@ void mold_into(Series* target, const Value& v, bool mold);
 const char* form_text(const Value& v);
 // Molded text (zero-terminated).
 const char* mold_text(const Value& v);
+
+// Services the molder takes from layers that may not be linked into every
+// build (weak: a null address means the layer is absent). The image layer
+// gives the size of an image! value (false when it has no pixels); the
+// external-library layer writes a struct! value.
+[[gnu::weak]] bool image_dimensions(const Value& image, int32_t& width, int32_t& height);
+[[gnu::weak]] void mold_struct(Series* target, const Value& value);
 
 // ---- script files -------------------------------------------------------------
 // Scans text into a block and takes off a `KELVO [header]`; when `header` is
