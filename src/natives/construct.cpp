@@ -449,7 +449,8 @@ Value path_from_text(Type t, const Value& v) {
             bool digits = std::all_of(piece, stop, [](char c) { return c >= '0' && c <= '9'; });
             if (digits) {
                 int64_t n = 0;
-                std::from_chars(piece, stop, n);  // saturation is moot: leaves n at 0
+                if (std::from_chars(piece, stop, n).ec == std::errc::result_out_of_range)
+                    n = std::numeric_limits<int64_t>::max();  // saturate as text reading does
                 series_append_value(path.series, integer_value(n));
             } else {
                 series_append_value(path.series, make_word(Type::Word, piece, size_t(stop - piece)));

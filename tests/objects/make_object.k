@@ -1,0 +1,55 @@
+; make object!, prototypes and construct.
+
+o: make object! [a: 1 b: a + 1]
+probe o/b                       ; expect: 2
+probe words-of o                ; expect: [a b]
+probe o/self/a                  ; expect: 1
+o/self/a: 5
+probe o/a                       ; expect: 5
+
+; unknown words are looked up from where the object was made
+g1: 10
+probe get in make object! [x: g1 + 1] 'x ; expect: 11
+
+; a prototype's fields are copied and the spec adds to them
+o2: make o [c: 3 a: a * 2]
+probe body-of o2                ; expect: [a: 10 b: 2 c: 3]
+probe o2/self/c                 ; expect: 3
+probe body-of o                 ; expect: [a: 5 b: 2]
+
+; strings and blocks are copied deeply, objects are shared, functions are
+; re-bound to the new object
+inner: make object! [v: 1]
+p: make object! [s: "ab" blk: [1 [2]] sub: inner get-s: func [] [s]]
+q: make p []
+append q/s "c"
+append q/blk/2 3
+q/sub/v: 2
+probe p/s                       ; expect: "ab"
+probe p/blk                     ; expect: [1 [2]]
+probe q/blk                     ; expect: [1 [2 3]]
+probe inner/v                   ; expect: 2
+probe q/get-s                   ; expect: "abc"
+probe p/get-s                   ; expect: "ab"
+
+; a block holding itself is copied once and keeps its shape
+cyc: make object! [blk: [x]]
+append/only cyc/blk cyc/blk
+copied: make cyc []
+probe length? copied/blk        ; expect: 2
+probe same? copied/blk second copied/blk ; expect: true
+probe same? cyc/blk copied/blk  ; expect: false
+
+; construct is make object!; /with changes nothing
+c: construct [a: 1 + 2]
+probe c/a                       ; expect: 3
+probe words-of construct/with [k: 1] o ; expect: [k]
+probe words-of make object! 5   ; expect: []
+
+; `return` inside a spec ends the walk and returns from the function
+f: func [] [make object! [a: 1 return 5 b: 2] 7]
+probe f                         ; expect: 5
+
+; an error inside a spec leaves the current scope as it was
+try [make object! [only-in-object: 1 x: 1 / 0]]
+probe value? 'only-in-object    ; expect: false
