@@ -211,11 +211,10 @@ void native_rename(Value& result, Value* args, int) {
     std::rename(local_path(args[0]).c_str(), local_path(args[1]).c_str());
 }
 
-// Removes files only: a directory is left in place, as on hosts whose
-// file removal cannot remove directories.
+// The host's remove: a file, or a directory that is empty.
 void native_delete(Value& result, Value* args, int) {
     result = args[0];
-    if (args[0].type == Type::File) ::unlink(local_path(args[0]).c_str());
+    if (args[0].type == Type::File) std::remove(local_path(args[0]).c_str());
 }
 
 // ---- path text ---------------------------------------------------------------------

@@ -195,9 +195,8 @@ void native_do(Value& result, Value* args, int) {
     case Type::Function:
     case Type::Native:
     case Type::Routine: {
-        Callable* callable = value.callable;
-        Value* slots = gc_array<Value>(size_t(callable->slot_total > 0 ? callable->slot_total : 1));
-        result = call_callable(callable, slots, 0);
+        Value no_arguments = none_value();
+        result = call_callable(value.callable, &no_arguments, 0);
         return;
     }
     default:

@@ -1,0 +1,93 @@
+; Reading and writing whole files, in a scratch directory removed at the end.
+dir: %read-write-tmp/
+make-dir dir
+f: join dir %f.txt
+
+; write gives back its destination; the bytes go out exactly as given
+print mold write f "abc"
+; expect: %read-write-tmp/f.txt
+print mold read f
+; expect: "abc"
+print size? f
+; expect: 3
+write/append f "def"
+print mold read f
+; expect: "abcdef"
+
+; /part reads a prefix; a size past the end, or a negative one, reads all
+print mold read/part f 3
+; expect: "abc"
+print mold read/part f 100
+; expect: "abcdef"
+print mold read/part f -1
+; expect: "abcdef"
+print mold read/binary f
+; expect: #{616263646566}
+print mold read/binary/part f 2
+; expect: #{6162}
+
+; write/part cuts strings and binaries; binaries and strings start at their position
+write/part f "abcdef" 2
+print mold read f
+; expect: "ab"
+write f next #{010203}
+print mold read/binary f
+; expect: #{0203}
+write f next "xyz"
+print mold read f
+; expect: "yz"
+
+; other values are molded; /lines forms each element on a line of its own
+write f [1 "x"]
+print mold read f
+; expect: {[1 "x"]}
+write/lines f [1 "x" [a b]]
+print mold read/binary f
+; expect: #{310A780A6120620A}
+write/lines f 42
+print mold read/binary f
+; expect: #{34320A}
+
+; lines end at LF, a CR before it is dropped, an empty last piece is no line
+foreach bytes [#{610D0A62} #{610A0A62} #{0D0A} #{610A} #{}] [
+    write f bytes
+    print mold read/lines f
+]
+; expect: ["a" "b"]
+; expect: ["a" "" "b"]
+; expect: [""]
+; expect: ["a"]
+; expect: []
+
+; the file holds NUL bytes and high bytes unchanged
+write f #{00FF0D0A00}
+print mold read/binary f
+; expect: #{00FF0D0A00}
+print length? read f
+; expect: 5
+
+; failures are none, never errors
+print none? read join dir %missing.txt
+; expect: true
+print none? write join dir %no-such-dir/x.txt "data"
+; expect: true
+print none? write %/dev/full "data that cannot fit"
+; expect: true
+print none? write dir "a directory is not a file"
+; expect: true
+long: to-file head insert/dup copy "" "a" 5000
+print none? read long
+; expect: true
+print none? write long "x"
+; expect: true
+print exists? long
+; expect: false
+
+; special files without a size are read to their end
+prin read %/proc/self/comm
+; expect: kelvo-view
+
+delete f
+delete dir
+print exists? dir
+; expect: false

@@ -1,0 +1,22 @@
+; launch starts this interpreter on a script with an argument vector and no
+; shell: a script name full of shell syntax reaches it as one literal argument.
+; The child prints after this script has finished, so its banner and lines
+; come last.
+dir: %launch-tmp/
+make-dir dir
+name: {child.k; touch pwned $(touch pwned2) `touch pwned3` "q" 'r' &}
+write join dir name {
+    args: next find read/binary %/proc/self/cmdline #{00}
+    print replace/all to-string args #"^@" #"|"
+    print [exists? %pwned exists? %pwned2 exists? %pwned3]
+    foreach file read %launch-tmp/ [delete join %launch-tmp/ file]
+    delete %launch-tmp/
+}
+print none? launch/install join dir name
+; expect: true
+; the intermediate process is already reaped: no child of ours is left
+print mold read %/proc/thread-self/children
+; expect: ""
+; expect: KELVO 2 clone -- 2.7.8.3.1 (dara12-2026-11-10)
+; expect: -i|-s|launch-tmp/child.k; touch pwned $(touch pwned2) `touch pwned3` "q" 'r' &|
+; expect: false false false
