@@ -589,7 +589,7 @@ void native_sort(Value& result, Value* args, int) {
     // Sorting reads a snapshot; the block changes only once sorting is done.
     Series* snapshot = series_copy(s, start, records * record_size);
     const Value* cells = series_values(snapshot);
-    std::vector<int32_t> permutation(size_t(records));
+    std::vector<int32_t> permutation(static_cast<size_t>(records));
     for (int32_t i = 0; i < records; i++) permutation[size_t(i)] = i;
     merge_sort(permutation, [&](int32_t a, int32_t b) {
         return order.compare(cells[a * record_size + key], cells[b * record_size + key]) > 0;
