@@ -1,0 +1,118 @@
+// Scanner and molder internals that scripts cannot reach: bytes past the
+// given length, arbitrary bytes, and nesting or token sizes far beyond what
+// a script would hold.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "core/gc.h"
+#include "core/series.h"
+#include "core/symbol.h"
+#include "text/text.h"
+
+namespace kelvo {
+namespace {
+
+class ScanTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { gc_init(); }
+
+    // Scans a heap copy holding exactly the text's bytes and no terminator,
+    // so a read past the length is a fault the sanitizer build reports.
+    static Value scan_exact(const std::string& text) {
+        std::unique_ptr<char[]> copy(new char[text.size() + 1]);
+        std::memcpy(copy.get(), text.data(), text.size());
+        return scan_text(copy.get(), text.size());
+    }
+
+    static std::string molded(const Value& v) {
+        Value text = mold_value(v, true);
+        return std::string(series_text(text.series), size_t(text.series->length));
+    }
+};
+
+TEST_F(ScanTest, TextEndsAtLengthOrAtZeroByte) {
+    EXPECT_EQ(molded(scan_text("a b c", 3)), "[a b]");
+    EXPECT_EQ(molded(scan_exact(std::string("a\0b", 3))), "[a]");
+    EXPECT_EQ(molded(scan_exact(std::string("\"ab\0cd\"", 7))), "[\"ab\"]");
+    EXPECT_EQ(molded(scan_text(nullptr, 0)), "[]");
+}
+
+// Every literal form cut off at every length: each prefix must scan without
+// reading past its end and mold to something.
+TEST_F(ScanTest, EveryPrefixOfEveryFormScans) {
+    const std::string forms =
+        "\"a^(tab)^(41)^\" {b{^}}} #\"^(line)\" #{0A b} 64#{SGk=} #[none] #FF8000 %f.txt "
+        "<a b> $-1.5 1-Jan-2000/10:30:15.5+8:00 2000-1-31T1:2 10:30:15.25PM 1.2.3.4 1.5e-3 "
+        "10x-2.6 http://x/y a@b 'a/b/:c/'d/3: :a ::b /ref [a (b) ] ^";
+    for (size_t n = 0; n <= forms.size(); n++) {
+        Value block = scan_exact(forms.substr(0, n));
+        EXPECT_EQ(block.type, Type::Block);
+        mold_value(block, true);
+        mold_value(block, false);
+    }
+}
+
+TEST_F(ScanTest, RandomBytesNeverFault) {
+    std::mt19937 rng(20240611);
+    const char alphabet[] = "[](){}\"^;#$%<>:/'@.-+xeE0123456789aZT \n\t\r";
+    for (int round = 0; round < 5000; round++) {
+        std::string text;
+        int length = int(rng() % 120);
+        for (int i = 0; i < length; i++)
+            text += rng() % 3 == 0 ? char(rng() % 256) : alphabet[rng() % (sizeof alphabet - 1)];
+        Value block = scan_exact(text);
+        // Molded text scans again without fault too.
+        Value again = scan_exact(molded(block));
+        EXPECT_EQ(again.type, Type::Block);
+    }
+}
+
+TEST_F(ScanTest, DeepNestingIsBounded) {
+    Value open = scan_exact(std::string(1000000, '['));
+    EXPECT_EQ(open.series->length, 1);
+    std::string balanced = std::string(50000, '(') + "x" + std::string(50000, ')') + " y";
+    Value block = scan_exact(balanced);
+    // The brackets beyond the limit fold into the deepest paren; the text
+    // after the last closer is still read at the top level.
+    ASSERT_EQ(block.series->length, 2);
+    EXPECT_EQ(molded(*series_at(block.series, 1)), "y");
+    std::string text = molded(block);
+    EXPECT_NE(text.find("(x)"), std::string::npos);
+}
+
+TEST_F(ScanTest, HugeTokensAreCutNotFatal) {
+    Value word = scan_exact(std::string(1000000, 'a') + " b");
+    ASSERT_EQ(word.series->length, 2);
+    EXPECT_EQ(series_at(word.series, 0)->word.symbol->length, 510);
+    Value string = scan_exact("\"" + std::string(1000000, 'x'));
+    EXPECT_EQ(series_at(string.series, 0)->series->length, 1000000);
+    // Many `<` with no `>` after them: a tag search per `<` must not make the
+    // scan quadratic (this finishes at once when the search is cached).
+    std::string angles;
+    for (int i = 0; i < 200000; i++) angles += "<a ";
+    EXPECT_EQ(scan_exact(angles).series->length, 200000);
+}
+
+TEST_F(ScanTest, SelfContainingValuesMoldOnce) {
+    Value block = make_block();
+    series_append_value(block.series, integer_value(1));
+    series_append_value(block.series, block);
+    EXPECT_EQ(molded(block), "[1 [...]]");
+
+    // A chain deeper than the molder goes is cut, not followed.
+    Value chain = make_block();
+    Value inner = chain;
+    for (int i = 0; i < 100000; i++) {
+        Value next = make_block();
+        series_append_value(inner.series, next);
+        inner = next;
+    }
+    EXPECT_NE(molded(chain).find("[...]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kelvo
