@@ -415,6 +415,17 @@ void native_ordinal(Value& result, Value* args, int) {
     result = element_at(v, N, N == 1 ? Access::First : Access::Ordinal);
 }
 
+constexpr NativeHandler native_first = native_ordinal<1>;
+constexpr NativeHandler native_second = native_ordinal<2>;
+constexpr NativeHandler native_third = native_ordinal<3>;
+constexpr NativeHandler native_fourth = native_ordinal<4>;
+constexpr NativeHandler native_fifth = native_ordinal<5>;
+constexpr NativeHandler native_sixth = native_ordinal<6>;
+constexpr NativeHandler native_seventh = native_ordinal<7>;
+constexpr NativeHandler native_eighth = native_ordinal<8>;
+constexpr NativeHandler native_ninth = native_ordinal<9>;
+constexpr NativeHandler native_tenth = native_ordinal<10>;
+
 void native_last(Value& result, Value* args, int) {
     const Value& v = args[0];
     result = none_value();
@@ -756,16 +767,16 @@ void native_new_line(Value& result, Value* args, int) { result = args[0]; }
 void native_new_line_q(Value& result, Value*, int) { result = logic_value(false); }
 
 const NativeEntry k_rows[] = {
-    {"first", "series", native_ordinal<1>},
-    {"second", "series", native_ordinal<2>},
-    {"third", "series", native_ordinal<3>},
-    {"fourth", "series", native_ordinal<4>},
-    {"fifth", "series", native_ordinal<5>},
-    {"sixth", "series", native_ordinal<6>},
-    {"seventh", "series", native_ordinal<7>},
-    {"eighth", "series", native_ordinal<8>},
-    {"ninth", "series", native_ordinal<9>},
-    {"tenth", "series", native_ordinal<10>},
+    {"first", "series", native_first},
+    {"second", "series", native_second},
+    {"third", "series", native_third},
+    {"fourth", "series", native_fourth},
+    {"fifth", "series", native_fifth},
+    {"sixth", "series", native_sixth},
+    {"seventh", "series", native_seventh},
+    {"eighth", "series", native_eighth},
+    {"ninth", "series", native_ninth},
+    {"tenth", "series", native_tenth},
     {"last", "series", native_last},
     {"length?", "series", native_length_q},
     {"pick", "series index", native_pick},
