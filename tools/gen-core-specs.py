@@ -42,7 +42,7 @@ with open("src/boot/core/1-actions.k", "w") as f:
     for name in ACTIONS:
         f.write(entry(name, "action") + "\n")
     for op, name in INFIX:
-        f.write('        infix "%s" %s\n' % (op, name))
+        f.write('        infix "%s" \'%s\n' % (op, name))
     f.write("    ]\n")
 with open("src/boot/core/2-natives.k", "w") as f:
     f.write("    ; ---- 2. native specs ------------------------------------------------------\n    [\n")

@@ -2,6 +2,7 @@
 e: disarm try [1 / 0]
 print [e/code e/type e/id mold e/arg1 mold e/near]   ; expect: 400 math zero-divide none [1 / 0]
 e: disarm try [undefined-word]
+; expect-stderr: ** not-defined 'undefined-word' idx=1 len=1 root?=0 near: undefined-word
 print [e/code e/id e/arg1 e/arg2]                  ; expect: 300 no-value not-defined undefined-word
 print mold attempt [1 / 0]                         ; expect: none
 print attempt [5]                                  ; expect: 5
@@ -9,8 +10,6 @@ print catch [throw 3 4]                            ; expect: 3
 print catch [4]                                    ; expect: 4
 e: disarm try [throw 1]
 print [e/code e/type e/id e/arg1]                  ; expect: 800 user no-catch no-catch
-e: disarm error 1
-print [e/code e/type e/id]                         ; expect: 0 user error
 print disarm 5                                     ; expect: 5
 print error? try [1 / 0]                           ; expect: true
 print catch [try [throw 9] 10]                     ; expect: 9

@@ -23,7 +23,7 @@ add5: make-adder 5
 print mold attempt [add5 1]      ; expect: none
 print apply :add [1 2]           ; expect: 3
 print do :add 1 2                ; expect: 3
-infix "plus" add
+infix "plus" 'add
 print 1 plus 2                   ; expect: 3
 print op? :add                   ; expect: true
 g: func [][1]

@@ -64,23 +64,23 @@
         clear: action [series]
         trim: action [series /head /tail /auto /lines /all /with str]
         sort: action [series /case /skip size /compare comparator /part length /all /reverse]
-        infix "+" add
-        infix "-" subtract
-        infix "*" multiply
-        infix "/" divide
-        infix "//" remainder
-        infix "**" power
-        infix "and" and~
-        infix "or" or~
-        infix "xor" xor~
-        infix "=?" same?
-        infix "=" equal?
-        infix "==" strict-equal?
-        infix "<>" not-equal?
-        infix "!=" not-equal?
-        infix "!==" strict-not-equal?
-        infix ">" greater?
-        infix "<" lesser?
-        infix ">=" greater-or-equal?
-        infix "<=" lesser-or-equal?
+        infix "+" 'add
+        infix "-" 'subtract
+        infix "*" 'multiply
+        infix "/" 'divide
+        infix "//" 'remainder
+        infix "**" 'power
+        infix "and" 'and~
+        infix "or" 'or~
+        infix "xor" 'xor~
+        infix "=?" 'same?
+        infix "=" 'equal?
+        infix "==" 'strict-equal?
+        infix "<>" 'not-equal?
+        infix "!=" 'not-equal?
+        infix "!==" 'strict-not-equal?
+        infix ">" 'greater?
+        infix "<" 'lesser?
+        infix ">=" 'greater-or-equal?
+        infix "<=" 'lesser-or-equal?
     ]
