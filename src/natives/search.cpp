@@ -408,6 +408,22 @@ Found find_in_text(const Value& series, const Value& value, const FindOptions& o
         if (at < 0) return {};
         return {region.start + at, p.bytes.length};
     }
+    bool forward = !o.reverse && !o.match && !o.last;
+    if (forward && o.any && p.kind == TextPatternKind::Bytes && p.bytes.length > 0 &&
+        p.bytes.data[0] != o.run_wildcard && p.bytes.data[0] != o.one_wildcard) {
+        // A wildcard pattern that opens with a plain character can only
+        // match where that character stands: jump from one to the next.
+        ByteRange first{p.bytes.data, 1};
+        for (int64_t i = region.start; i < region.end;) {
+            int64_t at = find_bytes(text + i, region.end - i, first, o.case_sensitive);
+            if (at < 0) break;
+            i += at;
+            int64_t n = wildcard_match(text + i, region.end - i, p.bytes, o);
+            if (n >= 0) return {i, n};
+            i++;
+        }
+        return {};
+    }
     return search_starts(region, minimum_match_length(p, o), o, [&](int64_t i, int64_t end) {
         return text_match_at(text + i, end - i, p, o);
     });

@@ -1,0 +1,52 @@
+; sort orders a block in place and answers it at the position it was given.
+probe sort [3 1 2]                  ; expect: [1 2 3]
+probe sort/reverse [3 1 2]          ; expect: [3 2 1]
+probe sort ["B" "a"]                ; expect: ["a" "B"]
+probe sort/case ["B" "a"]           ; expect: ["B" "a"]
+probe sort [%b.txt %A.txt]          ; expect: [%A.txt %b.txt]
+probe sort ["ab" "a" "abc"]         ; expect: ["a" "ab" "abc"]
+probe sort [2.5 1 -3]               ; expect: [-3 1 2.5]
+probe sort [c a b]                  ; expect: [a b c]
+probe sort []                       ; expect: []
+probe sort "cba"                    ; expect: "cba"
+b: [3 1 2] r: sort next b
+probe b                             ; expect: [3 1 2]
+probe r                             ; expect: [1 2]
+probe sort/part [4 3 2 1] 2         ; expect: [3 4 2 1]
+probe sort to-paren [2 1]           ; expect: (1 2)
+; /all orders different types by type id first
+probe sort/all [1 "a" 2]            ; expect: [1 2 "a"]
+; the sort is stable: equal keys keep their order, also reversed
+probe sort ["b" "A" "B" "a"]        ; expect: ["A" "a" "b" "B"]
+probe sort/reverse ["b" "A" "B" "a"]    ; expect: ["b" "B" "A" "a"]
+; /skip sorts records by their first value, or the k-th with /compare k
+probe sort/skip [2 "b" 1 "a"] 2     ; expect: [1 "a" 2 "b"]
+probe sort/skip/compare [x 2 y 1 z 3] 2 2  ; expect: [y 1 x 2 z 3]
+probe sort/skip [3 c 1 a 2] 2       ; expect: [1 a 3 c 2]
+probe sort/skip [2 1] 5             ; expect: [2 1]
+; /compare with a function: a positive answer puts a after b
+probe sort/compare [1 3 2] func [a b] [a > b]   ; expect: [1 2 3]
+probe sort/compare [1 3 2] func [a b] [a < b]   ; expect: [3 2 1]
+probe sort/compare [1 3 2] func [a b] [b - a]   ; expect: [3 2 1]
+probe sort/compare [1 3 2] :lesser?             ; expect: [3 2 1]
+probe sort/compare/reverse [1 3 2] func [a b] [a > b]  ; expect: [3 2 1]
+probe sort/compare [1 3 2] func [a b] [none]    ; expect: [1 3 2]
+; a comparator that fails leaves every element in the block
+b: [5 3 8 1 9 2]
+n: 0
+print error? try [sort/compare b func [x y] [n: n + 1 if n > 4 [x / 0] x > y]]  ; expect: true
+probe sort copy b                   ; expect: [1 2 3 5 8 9]
+; a comparator that answers at random still gives back the same elements
+b: [5 3 8 1 9 2 7 4 6 0]
+sort/compare b func [x y] [random true]
+probe sort b                        ; expect: [0 1 2 3 4 5 6 7 8 9]
+
+; many elements
+big: make block! 0
+repeat i 200000 [insert tail big 200001 - i]
+sort big
+print [first big last big length? big]  ; expect: 1 200000 200000
+strings: make block! 0
+repeat i 50000 [insert tail strings form 50001 - i]
+sort strings
+print [first strings last strings]  ; expect: 1 9999
