@@ -732,6 +732,17 @@ Value scan_money(const Scanner& sc, const char*& p) {
     return scan_word_token(p, token_end(sc, p), p);
 }
 
+// `-$` or `+$`: the form in which negative money is molded (`-$1.50`)
+// reads back as money; without a number after it, the word forms apply.
+Value scan_signed_money(const Scanner& sc, const char*& p) {
+    const char* q = p + 1;
+    Value money = scan_money(sc, q);
+    if (money.type != Type::Money) return scan_word_token(p, token_end(sc, p), p);
+    if (*p == '-') money.money = money.money == INT64_MIN ? INT64_MAX : -money.money;
+    p = q;
+    return money;
+}
+
 // ---- values and blocks ---------------------------------------------------------------
 
 Value scan_one(Scanner& sc, const char*& p, int depth);
@@ -798,6 +809,7 @@ Value scan_one(Scanner& sc, const char*& p, int depth) {
     }
     if (has_class(c, k_letter)) return scan_letter_token(sc, p);
     bool sign = c == '+' || c == '-';
+    if (sign && c1 == '$') return scan_signed_money(sc, p);
     if (is_digit(c) || (sign && is_digit(c1)) || (c == '.' && is_digit(c1)) ||
         (sign && c1 == '.' && is_digit(sc.at(p, 2))))
         return scan_number(sc, p);

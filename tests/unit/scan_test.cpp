@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -95,6 +96,27 @@ TEST_F(ScanTest, HugeTokensAreCutNotFatal) {
     std::string angles;
     for (int i = 0; i < 200000; i++) angles += "<a ";
     EXPECT_EQ(scan_exact(angles).series->length, 200000);
+}
+
+// Scripts cannot take a path apart, so its pieces are checked here.
+TEST_F(ScanTest, PathPiecesKeepTheirKinds) {
+    Value block = scan_text("a/b/:c/'d/3/-4/1.5//'");
+    ASSERT_EQ(block.series->length, 1);
+    Value path = *series_at(block.series, 0);
+    ASSERT_EQ(path.type, Type::Path);
+    struct Piece {
+        Type type;
+        const char* text;
+    };
+    const Piece expected[] = {{Type::Word, "a"},    {Type::Word, "b"},     {Type::GetWord, ":c"},
+                              {Type::LitWord, "'d"}, {Type::Integer, "3"}, {Type::Integer, "-4"},
+                              {Type::Word, "1.5"},  {Type::Word, "'"}};
+    ASSERT_EQ(path.series->length, int32_t(std::size(expected)));
+    for (size_t i = 0; i < std::size(expected); i++) {
+        const Value& piece = *series_at(path.series, int32_t(i));
+        EXPECT_EQ(piece.type, expected[i].type) << i;
+        EXPECT_EQ(molded(piece), expected[i].text) << i;
+    }
 }
 
 TEST_F(ScanTest, SelfContainingValuesMoldOnce) {

@@ -1,0 +1,54 @@
+; Words, refinements, paths, urls and emails.
+show: func [values] [foreach v values [print [type? v mold v]]]
+
+show [a 'a 'a: :a :a: a: ' : :: / // /1 /a /_x 'x/y/z ':]
+; expect: word a
+; expect: lit-word 'a
+; expect: set-word a:
+; expect: get-word :a
+; expect: set-word a:
+; expect: set-word a:
+; expect: word '
+; expect: word :
+; expect: set-word ::
+; expect: word /
+; expect: word //
+; expect: word /1
+; expect: refinement /a
+; expect: refinement /_x
+; expect: lit-path 'x/y/z
+; expect: set-word :
+
+show [a/b: :a/b 'a/b /a/b a//b a/ a/b/]
+; expect: set-path a/b:
+; expect: get-path :a/b
+; expect: lit-path 'a/b
+; expect: refinement /a/b
+; expect: path a/b
+; expect: path a
+; expect: path a/b
+
+; urls and emails start with a letter; a leading digit splits off
+show [http://x.com/a?b=1 ftp://h mailto:a@b a@b.c 1a@b.c]
+; expect: url http://x.com/a?b=1
+; expect: url ftp://h
+; expect: email mailto:a@b
+; expect: email a@b.c
+; expect: integer 1
+; expect: email a@b.c
+
+; names are cut at 510 bytes, the whole token is still consumed
+text: copy ""
+loop 600 [append text "a"]
+long: load text
+print [type? long length? mold long]
+; expect: word 510
+long: load append text " next"
+print [length? long mold second long]
+; expect: 2 next
+
+; words compare ignoring case but keep their spelling
+print mold first [Print]
+; expect: Print
+print (first [ABC]) = first [abc]
+; expect: true
