@@ -8,7 +8,8 @@ A test is `name.k` with its expectations written inline:
     ; env: NAME=VALUE         environment for the run
     ; args: ARG ...           arguments placed before the script path
 or with `name.out` (and optionally `name.err`) beside it holding the exact
-expected output. A console test is `name.in`: its text is piped into
+expected output. A command-line test is `name.cmd`: the same expectations,
+and `; run: ARG ...` gives the whole argument list (no script path is added). A console test is `name.in`: its text is piped into
 kelvo-view started without arguments and stdout is compared with `name.out`.
 The banner line that every run prints first is checked and then dropped.
 Tests run in their own directory, so relative file names in a script refer
@@ -28,8 +29,9 @@ def parse_inline(path):
     out, err, status, env, args = [], [], 0, {}, []
     with open(path, "rb") as f:
         for raw in f.read().decode("latin-1").splitlines():
-            line = raw.strip()
-            for key in ("; expect: ", "; expect-stderr: ", "; expect-status: ", "; env: ", "; args: "):
+            line = raw.rstrip("\r").lstrip()
+            for key in ("; expect: ", "; expect-stderr: ", "; expect-status: ", "; env: ", "; args: ",
+                        "; run: "):
                 pos = line.find(key)
                 if pos < 0:
                     continue
@@ -43,12 +45,14 @@ def parse_inline(path):
                 elif key == "; env: ":
                     name, _, value = text.partition("=")
                     env[name] = value
+                elif key == "; run: ":
+                    args.append(shlex.split(text))
                 else:
                     args.extend(shlex.split(text))
                 break
             else:
-                if line in ("; expect:", "; expect-stderr:"):
-                    (out if line == "; expect:" else err).append("")
+                if line.rstrip() in ("; expect:", "; expect-stderr:"):
+                    (out if line.rstrip() == "; expect:" else err).append("")
     return out, err, status, env, args
 
 
@@ -68,7 +72,10 @@ def run_one(binary, path):
     else:
         out, err, status, extra_env, args = parse_inline(path)
         env.update(extra_env)
-        cmd = [binary] + args + [os.path.basename(path)]
+        if ext == ".cmd":
+            cmd = [binary] + (args[0] if args else [])
+        else:
+            cmd = [binary] + args + [os.path.basename(path)]
         if os.path.exists(base + ".out"):
             out = open(base + ".out", "rb").read().decode("latin-1").splitlines()
         if os.path.exists(base + ".err"):
@@ -115,7 +122,7 @@ def collect(paths):
             for root, dirs, files in os.walk(p):
                 dirs[:] = [d for d in dirs if d not in ("fixtures", "fuzz", "unit")]
                 for f in sorted(files):
-                    if f.endswith(".k") or f.endswith(".in"):
+                    if f.endswith((".k", ".in", ".cmd")):
                         yield os.path.join(root, f)
         else:
             yield p

@@ -1,0 +1,2 @@
+; run: -x -s ../fixtures/hello.k
+; expect: hello from script

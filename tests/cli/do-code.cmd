@@ -1,0 +1,2 @@
+; run: --do "print 1 + 1" -v
+; expect: 2

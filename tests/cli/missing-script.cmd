@@ -1,0 +1,3 @@
+; run: no-such-file.k
+; expect-stderr: ** Script error: cannot-open no-such-file.k 
+; expect-status: 1

@@ -1,0 +1,3 @@
+; run: --do "print 1 print 1 / 0 print 2"
+; expect: 1
+; expect-stderr: ** Script error: divide-by-zero  

@@ -1,0 +1,2 @@
+; run: ../fixtures/hello.k missing.k
+; expect: hello from script
