@@ -314,15 +314,11 @@ void native_to_kelvo_file(Value& result, Value* args, int) {
     result = file_value(text);
 }
 
+// Each argument text stays one literal: the core boot's specs are generated from these rows.
+// clang-format off
 const NativeEntry k_rows[] = {
-    {"read",
-     "source /binary /string /direct /no-wait /lines /part size /with end-of-line /mode args "
-     "/custom params /skip length",
-     native_read},
-    {"write",
-     "destination value /binary /string /direct /append /no-wait /lines /part size "
-     "/with end-of-line /allow access /mode args /custom params",
-     native_write},
+    {"read", "source /binary /string /direct /no-wait /lines /part size /with end-of-line /mode args /custom params /skip length", native_read},
+    {"write", "destination value /binary /string /direct /append /no-wait /lines /part size /with end-of-line /allow access /mode args /custom params", native_write},
     {"exists?", "file", native_exists},
     {"size?", "target", native_size},
     {"dir?", "target", native_dir},
@@ -336,6 +332,7 @@ const NativeEntry k_rows[] = {
     {"to-local-file", "path", native_to_local_file},
     {"to-kelvo-file", "path", native_to_kelvo_file},
 };
+// clang-format on
 
 }  // namespace
 

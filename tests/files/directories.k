@@ -1,16 +1,16 @@
 ; Directory listings, the small file-system natives, and the base directory
 ; that relative names resolve against.
 dir: %directories-tmp/
-make-dir/deep join dir %sub/deeper/
-write join dir %a.txt "alpha"
-write join dir %b.txt "bb"
+make-dir/deep (append copy dir %sub/deeper/)
+write (append copy dir %a.txt) "alpha"
+write (append copy dir %b.txt) "bb"
 
 ; a listing holds names only, directories marked with a trailing /
 print mold sort read dir
 ; expect: [%a.txt %b.txt %sub/]
-print mold read join dir %sub/
+print mold read (append copy dir %sub/)
 ; expect: [%deeper/]
-print mold read join dir %sub/deeper/
+print mold read (append copy dir %sub/deeper/)
 ; expect: []
 
 ; a directory named without its trailing / cannot be read as a file
@@ -28,20 +28,20 @@ foreach target [%directories-tmp/a.txt %directories-tmp/sub %directories-tmp/sub
 ; expect: true true true
 ; expect: true true true
 ; expect: false false false
-print size? join dir %a.txt
+print size? (append copy dir %a.txt)
 ; expect: 5
 
 ; make-dir on an existing directory changes nothing and gives the path
-print mold make-dir join dir %sub
+print mold make-dir (append copy dir %sub)
 ; expect: %directories-tmp/sub
-print exists? join dir %sub/deeper/
+print exists? (append copy dir %sub/deeper/)
 ; expect: true
 
 ; rename resolves both names; a missing source is ignored
-rename join dir %a.txt join dir %c.txt
+rename (append copy dir %a.txt) (append copy dir %c.txt)
 print mold sort read dir
 ; expect: [%b.txt %c.txt %sub/]
-print mold rename join dir %missing join dir %other
+print mold rename (append copy dir %missing) (append copy dir %other)
 ; expect: %directories-tmp/missing
 
 ; relative names follow system/script/path, never the working directory
@@ -52,11 +52,11 @@ print mold sort read %.
 ; expect: [%b.txt %c.txt %sub/]
 write %new.txt "made through the base directory"
 system/script/path: %./
-print exists? join dir %new.txt
+print exists? (append copy dir %new.txt)
 ; expect: true
 
 ; delete removes files and empty directories; failures are ignored
-foreach name [%new.txt %b.txt %c.txt %sub/deeper/ %sub/ %missing.txt] [delete join dir name]
+foreach name [%new.txt %b.txt %c.txt %sub/deeper/ %sub/ %missing.txt] [delete (append copy dir name])
 delete dir
 print exists? dir
 ; expect: false

@@ -53,7 +53,7 @@ foreach code [
 ; expect: [to-kelvo-file 5] -> 5
 
 ; a relative path is cleaned against the working directory
-print (clean-path %docs/../notes) = join clean-path %. %/notes
+print (clean-path %docs/../notes) = append clean-path %. %/notes
 ; expect: true
 
 ; the host path of a file value shows in the "cannot-open" of a missing file:

@@ -1,7 +1,7 @@
 ; Reading and writing whole files, in a scratch directory removed at the end.
 dir: %read-write-tmp/
 make-dir dir
-f: join dir %f.txt
+f: (append copy dir %f.txt)
 
 ; write gives back its destination; the bytes go out exactly as given
 print mold write f "abc"
@@ -67,9 +67,9 @@ print length? read f
 ; expect: 5
 
 ; failures are none, never errors
-print none? read join dir %missing.txt
+print none? read (append copy dir %missing.txt)
 ; expect: true
-print none? write join dir %no-such-dir/x.txt "data"
+print none? write (append copy dir %no-such-dir/x.txt) "data"
 ; expect: true
 print none? write %/dev/full "data that cannot fit"
 ; expect: true

@@ -57,19 +57,19 @@ print load 5
 ; files: script text, directories, and missing files
 dir: %load-tmp/
 make-dir dir
-write join dir %one.k "x: 10"
-write join dir %word.k "x"
-write join dir %head.k "KELVO [title: {t}] 1 2"
-write join dir %shebang.k "#!/usr/bin/env kelvo-view^/KELVO [] 3"
-print mold load join dir %one.k
+write (append copy dir %one.k) "x: 10"
+write (append copy dir %word.k) "x"
+write (append copy dir %head.k) "KELVO [title: {t}] 1 2"
+write (append copy dir %shebang.k) "#!/usr/bin/env kelvo-view^/KELVO [] 3"
+print mold load (append copy dir %one.k)
 ; expect: [x: 10
 ; expect: ]
-print mold load join dir %word.k
+print mold load (append copy dir %word.k)
 ; expect: x
-print mold load join dir %head.k
+print mold load (append copy dir %head.k)
 ; expect: [1 2
 ; expect: ]
-print mold load join dir %shebang.k
+print mold load (append copy dir %shebang.k)
 ; expect: 3
 print mold sort load dir
 ; expect: [%head.k %one.k %shebang.k %word.k]
@@ -84,7 +84,7 @@ print [e/id e/arg1]
 print error? try [load/library "no-such-library-here"]
 ; expect: true
 
-foreach name [%one.k %word.k %head.k %shebang.k] [delete join dir name]
+foreach name [%one.k %word.k %head.k %shebang.k] [delete (append copy dir name])
 delete dir
 print exists? dir
 ; expect: false

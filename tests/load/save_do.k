@@ -1,7 +1,7 @@
 ; save writes values as text; do runs text, files, blocks and functions.
 dir: %save-do-tmp/
 make-dir dir
-f: join dir %f.txt
+f: (append copy dir %f.txt)
 
 ; each case: the value saved and the exact bytes that reach the file
 foreach value reduce [
@@ -35,9 +35,9 @@ foreach value reduce [
 ; expect: #{2831203229}
 
 ; a file that cannot be created: nothing happens, the target comes back
-print mold save join dir %missing/f.txt "x"
+print mold save (append copy dir %missing/f.txt) "x"
 ; expect: %save-do-tmp/missing/f.txt
-print exists? join dir %missing/f.txt
+print exists? (append copy dir %missing/f.txt)
 ; expect: false
 
 ; what save writes, load reads back
@@ -62,7 +62,7 @@ print do f
 ; expect: 42
 print done-word
 ; expect: ran
-e: disarm try [do join dir %missing.k]
+e: disarm try [do (append copy dir %missing.k])
 print [e/id e/arg1]
 ; expect: cannot-open ./save-do-tmp/missing.k
 

@@ -5,14 +5,14 @@
 dir: %launch-tmp/
 make-dir dir
 name: {child.k; touch pwned $(touch pwned2) `touch pwned3` "q" 'r' &}
-write join dir name {
+write append copy dir name {
     args: next find read/binary %/proc/self/cmdline #{00}
     print replace/all to-string args #"^@" #"|"
     print [exists? %pwned exists? %pwned2 exists? %pwned3]
-    foreach file read %launch-tmp/ [delete join %launch-tmp/ file]
+    foreach file read %launch-tmp/ [delete append copy %launch-tmp/ file]
     delete %launch-tmp/
 }
-print none? launch/install join dir name
+print none? launch/install append copy dir name
 ; expect: true
 ; the intermediate process is already reaped: no child of ours is left
 print mold read %/proc/thread-self/children
