@@ -56,7 +56,7 @@ print exists? (append copy dir %new.txt)
 ; expect: true
 
 ; delete removes files and empty directories; failures are ignored
-foreach name [%new.txt %b.txt %c.txt %sub/deeper/ %sub/ %missing.txt] [delete (append copy dir name])
+foreach name [%new.txt %b.txt %c.txt %sub/deeper/ %sub/ %missing.txt] [delete (append copy dir name)]
 delete dir
 print exists? dir
 ; expect: false

@@ -29,7 +29,7 @@ foreach code [
 ]
 ; expect: [split-path %a/b/c.txt] -> [%a/b/ %c.txt]
 ; expect: [split-path %c.txt] -> [%./ %c.txt]
-; expect: [split-path %a/b/] -> [%a/b/ %""]
+; expect: [split-path %a/b/] -> [%a/b/ %]
 ; expect: [split-path next %xa/b] -> [%a/ %b]
 ; expect: [split-path "s/t"] -> [%s/ %t]
 ; expect: [split-path 5] -> []
@@ -59,7 +59,7 @@ print (clean-path %docs/../notes) = append clean-path %. %/notes
 ; the host path of a file value shows in the "cannot-open" of a missing file:
 ; relative names go after the base directory, absolute ones pass unchanged
 system/script/path: %/no-such-base/
-foreach name [%missing.r %sub/missing.r %/abs/missing.r %. %""] [
+foreach name [%missing.r %sub/missing.r %/abs/missing.r %. % ] [
     e: disarm try [load name]
     print e/arg1
 ]

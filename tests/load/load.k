@@ -84,7 +84,7 @@ print [e/id e/arg1]
 print error? try [load/library "no-such-library-here"]
 ; expect: true
 
-foreach name [%one.k %word.k %head.k %shebang.k] [delete (append copy dir name])
+foreach name [%one.k %word.k %head.k %shebang.k] [delete (append copy dir name)]
 delete dir
 print exists? dir
 ; expect: false

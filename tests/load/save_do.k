@@ -62,7 +62,7 @@ print do f
 ; expect: 42
 print done-word
 ; expect: ran
-e: disarm try [do (append copy dir %missing.k])
+e: disarm try [do (append copy dir %missing.k)]
 print [e/id e/arg1]
 ; expect: cannot-open ./save-do-tmp/missing.k
 

@@ -6,8 +6,13 @@ dir: %launch-tmp/
 make-dir dir
 name: {child.k; touch pwned $(touch pwned2) `touch pwned3` "q" 'r' &}
 write append copy dir name {
-    args: next find read/binary %/proc/self/cmdline #{00}
-    print replace/all to-string args #"^@" #"|"
+    ; the arguments after the program's own name, each ended by "|"
+    args: copy ""
+    seen: false
+    foreach char as-string read/binary %/proc/self/cmdline [
+        either char = #"^^@" [either seen [append args "|"] [seen: true]] [if seen [append args char]]
+    ]
+    print args
     print [exists? %pwned exists? %pwned2 exists? %pwned3]
     foreach file read %launch-tmp/ [delete append copy %launch-tmp/ file]
     delete %launch-tmp/

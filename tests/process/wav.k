@@ -7,7 +7,7 @@ data: #{64617461 04000000 01020304}
 
 glue: func [parts /local out] [
     out: copy #{}
-    foreach part parts [append out part]
+    foreach part reduce parts [append out part]
     out
 ]
 show: func [s] [
