@@ -83,6 +83,17 @@ print none? write long "x"
 print exists? long
 ; expect: false
 
+; the process's own output, named as a file, keeps its order and its text
+print "printed before"
+print mold write %/dev/stdout "written^/"
+print mold write/lines %/dev/stdout ["line one" "line two"]
+; expect: printed before
+; expect: written
+; expect: %/dev/stdout
+; expect: line one
+; expect: line two
+; expect: %/dev/stdout
+
 ; special files without a size are read to their end
 prin read %/proc/self/comm
 ; expect: kelvo-view
