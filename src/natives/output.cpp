@@ -22,10 +22,16 @@ void write_out(std::string_view text) { std::fwrite(text.data(), 1, text.size(),
 // The text of a form- or mold-mode string up to its first zero byte.
 std::string_view text_of(const char* text) { return std::string_view(text, std::strlen(text)); }
 
-// print and prin: a block is reduced first; everything else is formed as it is.
+// print and prin: a block is reduced first; everything else is formed as it
+// is. A string's form is its own bytes, written without a copy.
 void write_formed(const Value& value, bool line_end) {
-    Value shown = value.type == Type::Block ? reduce_block(value) : value;
-    write_out(text_of(form_text(shown)));
+    if (value.type == Type::String && value.series) {
+        const char* text = series_text(value.series) + clamped_index(value);
+        write_out(text_of(text));
+    } else {
+        Value shown = value.type == Type::Block ? reduce_block(value) : value;
+        write_out(text_of(form_text(shown)));
+    }
     if (line_end) write_out("\n");
     std::fflush(stdout);
 }
@@ -102,7 +108,7 @@ void write_native_help(const char* name, const Callable* c) {
 
 void write_word_help(const Value& word) {
     const char* name = word.word.symbol->name;
-    Value* entry = scope_find_chain(g_current_scope, word.word.symbol);
+    Value* entry = scope_find_chain(g_current_scope ? g_current_scope : g_root_scope, word.word.symbol);
     if (!entry) {
         std::printf("%s: undefined\n", name);
         return;
