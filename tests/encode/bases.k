@@ -44,7 +44,7 @@ print mold debase 42
 all-bytes: #{}
 repeat i 256 [append all-bytes to-char i - 1]
 foreach base [2 16 64] [
-    print [base equal? all-bytes debase/base enbase/base all-bytes base base]
+    print [base (equal? all-bytes debase/base enbase/base all-bytes base base)]
 ]
 ; expect: 2 true
 ; expect: 16 true

@@ -12,7 +12,7 @@ foreach text ["" "a" "abc" "Hello, World!" "0123456789ABCDEF" "The quick brown f
 ; expect: 12533314 55613 109 49957
 
 ; the hash folds letters, also the accented ones of the 8-bit set
-print [checksum/hash "ABC" 1000 checksum/hash to-string #{E974E9} 4096 checksum/hash to-string #{C954C9} 4096]
+print [checksum/hash "ABC" 1000 checksum/hash "^(E9)t^(E9)" 4096 checksum/hash "^(C9)T^(C9)" 4096]
 ; expect: 822 1317 1317
 print [checksum/hash "abc" 1 checksum/hash "abc" 0 checksum/hash "abc" -5]
 ; expect: 0 0 0

@@ -24,7 +24,7 @@ print mold decompress "text"
 fox: "The quick brown fox jumps over the lazy dog. The quick brown fox jumps over the lazy dog. The quick brown fox jumps over the lazy dog. "
 plain: #{789C0BC94855282CCD4CCE56482ACA2FCF5348CBAF50C82ACD2D2856C82F4B2D5228014AE72456552AA4E4A7EB2984D04C3100F93C3076}
 trailer: #{789C0BC94855282CCD4CCE56482ACA2FCF5348CBAF50C82ACD2D2856C82F4B2D5228014AE72456552AA4E4A7EB2984D04C3100F93C307687000000}
-print [equal? fox decompress plain equal? fox decompress trailer]
+print [(equal? fox decompress plain) (equal? fox decompress trailer)]
 ; expect: true true
 ; level 9 header, NUL bytes in the output
 print mold decompress #{78DA636064C848CDC9C9670000084C0216}

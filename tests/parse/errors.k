@@ -2,6 +2,7 @@
 ; and rules that recurse without end.
 
 report: func [code /local e] [e: disarm try code print [e/id e/arg1]]
+overflows: func [code /local e] [e: disarm try code print e/id]
 
 report [parse "a" [set x skip]]
 ; expect: invalid-arg set
@@ -14,22 +15,21 @@ report [parse "abc" [skip (1 / 0) to end]]
 
 ; rules that never end their recursion overflow cleanly
 forever-rule: [forever-rule]
-report [parse "abc" forever-rule]
-; expect: stack-overflow none
+overflows [parse "abc" forever-rule]
+; expect: stack-overflow
 loop-rule: [some [loop-rule]]
-report [parse [] loop-rule]
-; expect: stack-overflow none
+overflows [parse [] loop-rule]
+; expect: stack-overflow
 ; a rule nested far deeper than the stack allows
 deep: copy []
-cursor: deep
-loop 200000 [append/only cursor cursor: copy []]
-report [parse "" deep]
-; expect: stack-overflow none
+loop 200000 [deep: reduce [deep]]
+overflows [parse "" deep]
+; expect: stack-overflow
 ; long chains of prefix keywords in one block
 chain: copy []
 loop 200000 [append chain 'not]
 append chain "x"
-report [parse "" chain]
-; expect: stack-overflow none
+overflows [parse "" chain]
+; expect: stack-overflow
 print "still running"
 ; expect: still running

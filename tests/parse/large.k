@@ -7,7 +7,7 @@ print length? text
 ; expect: 1100000
 
 words: 0
-letters: charset [#"a" - #"z"]
+letters: charset ["abcdefghijklmnopqrstuvwxyz"]
 print parse/all text [some [some letters (words: words + 1) | skip]]
 ; expect: true
 print words

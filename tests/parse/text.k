@@ -136,9 +136,13 @@ check "thru word" parse "a--b" [thru delim "b"]
 ; expect: thru word true
 
 ; copy: what the rule consumed, none when it consumed nothing
-parse "hello world" [copy a to " " skip copy b to end]
+parse/all "hello world" [copy a to " " skip copy b to end]
 print [mold a mold b]
 ; expect: "hello" "world"
+; without /all the space is skipped before `skip`, which then takes the "w"
+parse "hello world" [copy a to " " skip copy b to end]
+print [mold a mold b]
+; expect: "hello" "orld"
 parse "abc" [copy e any "x" to end]
 print mold e
 ; expect: none
@@ -172,7 +176,7 @@ check "type none" parse "xy" [none! skip]
 ; expect: type none true
 check "string type" parse "a" [string!]
 ; expect: string type false
-vowel: charset "aeiou"
+vowel: charset ["aeiou"]
 check "bitset" parse "aei" [some vowel]
 ; expect: bitset true
 check "bitset case" parse "A" [vowel]
