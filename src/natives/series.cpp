@@ -511,7 +511,9 @@ Value poked_scalar(const Value& v, int64_t n, const Value& data) {
             if (data.type == Type::Decimal)
                 nanos = int32_t(std::llround((data.decimal - double(number)) * 1e9));
         }
-        return time_value(hours * 3600 + minutes * 60 + seconds, nanos);
+        // Integer arithmetic wraps rather than overflowing.
+        uint64_t total = uint64_t(hours) * 3600 + uint64_t(minutes) * 60 + uint64_t(seconds);
+        return time_value(int64_t(total), nanos);
     }
     case Type::Date: {
         if (data.type != Type::Integer || n < 1 || n > 3) return none_value();

@@ -50,3 +50,7 @@ strings: make block! 0
 repeat i 50000 [insert tail strings form 50001 - i]
 sort strings
 print [first strings last strings]  ; expect: 1 9999
+; a comparator that empties the block leaves it as the comparator left it
+b: [3 1 2]
+sort/compare b func [x y] [clear b x > y]
+probe b                             ; expect: []

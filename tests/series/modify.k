@@ -115,3 +115,9 @@ probe poke 1.2.3 1 9                ; expect: 9.2.3
 probe poke 10:20:30 2 5             ; expect: 10:05:30
 probe poke 12-Mar-2020 2 4          ; expect: 12-Apr-2020
 probe poke 1x2 3 5                  ; expect: none
+
+; a series cannot grow past what a length can count
+print error? try [insert/dup "" "xy" 2147483647]    ; expect: true
+print error? try [insert/dup [] [a b] 1500000000]   ; expect: true
+probe head change/part "abc" "x" 9999999999         ; expect: "x"
+probe poke 10:00 1 9223372036854775807              ; expect: -1:00
