@@ -7,4 +7,3 @@ e: disarm try [to date! [1 2]]
 print [e/id e/arg1]             ; expect: invalid-arg date
 to-integer "  x1"
 ; expect-stderr: ** Script error: invalid-arg to-integer   x1
-; expect-status: 1

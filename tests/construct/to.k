@@ -91,7 +91,9 @@ s: "a/b/3"
 p: to path! s
 probe p                         ; expect: a/b/3
 probe s                         ; expect: "a/b/3"
-probe type? third p             ; expect: integer!
+; the digit piece selects by position when the path is evaluated
+blk: [a [b c d]]
+probe do reduce [to path! "blk/2/3"] ; expect: d
 probe to path! "a//b/"          ; expect: a/b
 probe to set-path! [x y]        ; expect: x/y:
 probe to path! 'w               ; expect: w

@@ -3,8 +3,10 @@
 o: make object! [a: 1 b: 2]
 a: 10 b: 20 c: 30 zz: 99
 
-probe get in o 'a               ; expect: 1
-probe get in o 'zz              ; expect: 99
+w: in o 'a
+probe get :w                    ; expect: 1
+w: in o 'zz
+probe get :w                    ; expect: 99
 probe in o "a"                  ; expect: none
 probe in 5 'a                   ; expect: none
 probe in o first [a:]           ; expect: none
@@ -22,12 +24,14 @@ probe reduce blk2               ; expect: [1]
 blk3: [[a (b)] 'a]
 bind blk3 o
 probe reduce first blk3         ; expect: [1 2]
-probe get second blk3           ; expect: 10
+w: second blk3
+probe get :w                    ; expect: 10
 
 ; a word target binds to the word's scope; a single word is never bound
 probe reduce bind [a] in o 'b   ; expect: [1]
 probe reduce bind [a] 'zz       ; expect: [10]
-probe get bind 'a o             ; expect: 10
+w: bind 'a o
+probe get :w                    ; expect: 10
 
 ; binding an object reaches its blocks, function bodies and inner objects,
 ; and stops at cycles such as self

@@ -9,7 +9,8 @@ probe o/a                       ; expect: 5
 
 ; unknown words are looked up from where the object was made
 g1: 10
-probe get in make object! [x: g1 + 1] 'x ; expect: 11
+mo: make object! [x: g1 + 1]
+probe mo/x                      ; expect: 11
 
 ; a prototype's fields are copied and the spec adds to them
 o2: make o [c: 3 a: a * 2]
@@ -34,7 +35,7 @@ probe p/get-s                   ; expect: "ab"
 
 ; a block holding itself is copied once and keeps its shape
 cyc: make object! [blk: [x]]
-append/only cyc/blk cyc/blk
+insert/only tail cyc/blk cyc/blk
 copied: make cyc []
 probe length? copied/blk        ; expect: 2
 probe same? copied/blk second copied/blk ; expect: true

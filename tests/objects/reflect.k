@@ -2,7 +2,8 @@
 
 o: make object! [a: 1 b: 2]
 probe words-of o                ; expect: [a b]
-probe get first words-of o      ; expect: none
+w: first words-of o
+probe get :w                    ; expect: none
 probe values-of o               ; expect: [1 2]
 probe body-of o                 ; expect: [a: 1 b: 2]
 probe spec-of o                 ; expect: []

@@ -11,7 +11,8 @@ probe w/self/c                  ; expect: 6
 
 ; the value after a plain word is taken as it stands
 v: with o [b x]
-probe get in v 'b               ; expect: x
+w: in v 'b
+probe get :w                    ; expect: x
 
 ; set-words are bound to the new object inside nested blocks too
 v2: with o [n: 1 blk: [n]]
