@@ -185,9 +185,12 @@ Value build_object(Scope* parent, Scope* prototype, const Value& spec) {
     if (spec.type != Type::Block || !spec.series) return result;
     Symbol* names[k_max_spec_set_words];
     int count = collect_set_words(spec, names);
-    bind_block_names(spec, object, names, count);
+    // With the set-words added first, binding to the names the object holds
+    // is the same as binding to "fields or set-words", and uses the scope's
+    // index instead of a scan of the name list for every word.
     for (int i = 0; i < count; i++)
         if (!scope_find(object, names[i])) scope_append(object, names[i], none_value());
+    bind_block(spec, object, false);
     evaluate_object_spec(object, spec);
     return result;
 }

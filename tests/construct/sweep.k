@@ -1,0 +1,22 @@
+; Every conversion and maker over a spread of values of every kind: none of
+; them may crash or hang, whatever the argument (errors are caught).
+samples: reduce [
+    none true 0 -1 1e300 -1e300 #"a" 1.2.3 3x4 "" "12abc" "a/b//3" #{} #{FF01}
+    [] [1 2 3] [n: 1 - 2] first [(1)] 'w first [w:] first [:w] first ['w] /r first [a/b]
+    %f http://x a@b #i <t> make object! [a: 1] :print func [x] [x] integer! 1:30
+    1-Jan-2000 $1.5 charset [#"a"] first [a/b:] first [:a/b] first ['a/b] to paren! [1 / 0]
+]
+count: 0
+foreach t datatypes [
+    foreach v samples [
+        attempt [to t :v]
+        attempt [make t :v]
+        count: count + 1
+    ]
+]
+foreach v samples [
+    foreach w samples [attempt [make :v :w] attempt [to :v :w]]
+    attempt [charset :v] attempt [complement :v] attempt [type? :v]
+    attempt [words-of :v] attempt [values-of :v] attempt [body-of :v] attempt [spec-of :v]
+]
+print count                     ; expect: 1681
