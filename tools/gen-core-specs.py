@@ -32,8 +32,14 @@ for path in glob.glob("src/**/*.cpp", recursive=True):
         rows.setdefault(m.group(1), m.group(2))
 
 
+# The running system declares `now` without the /utc of its table row.
+DROPPED = {"now": ["/utc"]}
+
+
 def entry(name, kind):
     args = rows.get(name, "value")
+    for word in DROPPED.get(name, []):
+        args = " ".join(w for w in args.split() if w != word)
     return "        %s: %s [%s]" % (name, kind, args)
 
 

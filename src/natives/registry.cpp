@@ -36,6 +36,7 @@ extern const NativeGroup net_natives;
 extern const NativeGroup ffi_natives;
 extern const NativeGroup graphics_natives;
 extern const NativeGroup view_natives;
+extern const NativeGroup misc_natives;
 
 namespace {
 
@@ -84,7 +85,7 @@ const char* const k_native_order[] = {
 };
 
 const NativeGroup* const k_groups[] = {
-    &output_natives, &types_natives, &words_natives, &control_natives, &function_natives, &errors_natives, &arith_natives, &series_natives, &search_natives, &parse_natives, &construct_natives, &encode_natives, &objects_natives, &files_natives, &process_natives, &load_natives, &system_natives, &port_natives, &net_natives, &ffi_natives, &graphics_natives, &view_natives,
+    &output_natives, &types_natives, &words_natives, &control_natives, &function_natives, &errors_natives, &arith_natives, &series_natives, &search_natives, &parse_natives, &construct_natives, &encode_natives, &objects_natives, &files_natives, &process_natives, &load_natives, &system_natives, &port_natives, &net_natives, &ffi_natives, &graphics_natives, &view_natives, &misc_natives,
 };
 
 constexpr int k_row_count = int(sizeof(k_native_order) / sizeof(k_native_order[0]));

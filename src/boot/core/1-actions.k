@@ -51,7 +51,7 @@
         ninth: action [series]
         tenth: action [series]
         last: action [series]
-        path: action [value]
+        path: action [value selector]
         find: action [series value /part range /only /case /any /with wild /skip size /match /tail /last /reverse]
         select: action [series value /part range /only /case /any /with wild /skip size]
         make: action [type spec]
