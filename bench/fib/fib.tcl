@@ -1,0 +1,7 @@
+# Doubly recursive Fibonacci: measures the cost of a user function call.
+proc fib {n} {
+    if {$n < 2} { return $n }
+    return [expr {[fib [expr {$n - 1}]] + [fib [expr {$n - 2}]]}]
+}
+
+puts "fib [fib 27]"

@@ -1,0 +1,22 @@
+KELVO [title: "find over a large string"]
+
+; Builds about 1 MB of text, then counts the occurrences of a few needles
+; (one absent) by calling find again just past each match.
+paragraph: "The quick brown fox jumps over 13 lazy dogs, then 42 more; at 7:30 the baker sold 125 loaves and 9 cakes. Rivers run 3000 miles to the sea while 64 birds sing in 2 old trees. Alpha beta gamma delta 1 2 3 epsilon zeta eta theta 456 iota kappa. Numbers like 3.14159 and 2.71828 appear, as do words such as quartz, jigsaw, vexed and whisky. In 1999 a crew of 12 sailed past 8 islands - each one had 100 palms - and wrote 77 letters home. Memory holds 1024 bytes per page, 4096 per block; a disk spins at 7200 turns per minute."
+text: make string! 1100000
+repeat i 2000 [append text paragraph append text " " append text i append text newline]
+
+needles: ["whisky" "per block" "1999" "zebra crossing"]
+counts: copy []
+foreach needle needles [
+    count: 0
+    loop 10 [
+        position: text
+        while [position: find position needle] [
+            count: count + 1
+            position: next position
+        ]
+    ]
+    append counts count
+]
+print ["find" length? text counts]
