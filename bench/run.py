@@ -109,6 +109,12 @@ def normalized_output(interpreter, stdout):
     return "\n".join(line.rstrip() for line in lines).strip()
 
 
+def clean_environment():
+    # KELVO's own K2_ variables (a loop cap, traces) would change what is
+    # timed, so the programs never see them.
+    return {name: value for name, value in os.environ.items() if not name.startswith("K2_")}
+
+
 def run_once(interpreter, benchmark, timeout):
     """Runs the program once; returns (seconds, output, failure text or None)."""
     command = interpreter.command(benchmark)
@@ -123,6 +129,7 @@ def run_once(interpreter, benchmark, timeout):
             text=True,
             errors="replace",
             timeout=timeout,
+            env=clean_environment(),
         )
     except subprocess.TimeoutExpired:
         return None, None, "timeout"
@@ -178,6 +185,19 @@ def usable(outcome):
     return outcome is not None and outcome.failure is None and not outcome.mismatch
 
 
+def print_table(headers, rows):
+    """The first column left-aligned, the others right-aligned."""
+    widths = [max(len(row[c]) for row in [headers] + rows) for c in range(len(headers))]
+
+    def line(cells):
+        return "  ".join(cell.ljust(widths[c]) if c == 0 else cell.rjust(widths[c]) for c, cell in enumerate(cells))
+
+    print(line(headers))
+    print("  ".join("-" * width for width in widths))
+    for row in rows:
+        print(line(row))
+
+
 def parse_arguments(argv):
     parser = argparse.ArgumentParser(description="KELVO benchmark suite (a report; always exits 0).")
     parser.add_argument("--binary", default="build/kelvo-view", help="the kelvo-view binary to time")
@@ -211,7 +231,9 @@ def main(argv):
     notes = []
     for name, _ in selected:
         print("running %s ..." % name, file=sys.stderr, flush=True)
-        runs = arguments.runs * (STARTUP_RUN_FACTOR if name == "startup" and not arguments.quick else 1)
+        runs = arguments.runs
+        if name == "startup" and not arguments.quick:
+            runs *= STARTUP_RUN_FACTOR
         outcomes = {}
         for interpreter in interpreters:
             if interpreter.executable is None:
@@ -241,21 +263,16 @@ def main(argv):
             row.append("-")
         rows.append(row)
 
-    widths = [max(len(str(row[c])) for row in [headers] + rows) for c in range(len(headers))]
-    def line(cells):
-        return "  ".join(cell.ljust(widths[0]) if c == 0 else cell.rjust(widths[c]) for c, cell in enumerate(cells))
-    print(line(headers))
-    print("  ".join("-" * width for width in widths))
-    for row in rows:
-        print(line(row))
+    print_table(headers, rows)
     print()
     if ratios:
         geometric_mean = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
         print("geometric mean of kelvo/python: %.2f (over %d benchmarks)" % (geometric_mean, len(ratios)))
     else:
         print("geometric mean of kelvo/python: - (no benchmark ran with both)")
-    print("times are medians of %d run(s) after %d warm-up(s), whole-process wall time"
-          % (arguments.runs, arguments.warmup))
+    startup_runs = arguments.runs * (1 if arguments.quick else STARTUP_RUN_FACTOR)
+    print("times are medians of %d run(s) (start-up: %d) after %d warm-up(s), whole-process wall time"
+          % (arguments.runs, startup_runs, arguments.warmup))
     if notes:
         print()
         for note in notes:
