@@ -75,6 +75,11 @@ print none? write %/dev/full "data that cannot fit"
 ; expect: true
 print none? write dir "a directory is not a file"
 ; expect: true
+; only ftp: urls can be written; plain web urls give none without a request
+print none? write http://127.0.0.1:9/x.txt "data"
+; expect: true
+print dir? http://127.0.0.1:9/
+; expect: false
 long: to-file head insert/dup copy "" "a" 5000
 print none? read long
 ; expect: true
