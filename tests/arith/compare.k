@@ -4,7 +4,8 @@ probe reduce [1 < 2  2 < 1  2 <= 2  3 >= 4  3 > 2]      ; expect: [true false tr
 probe reduce [1 < 1.5  1.5 < 1  2 >= 2.0  2.0 <= 2]     ; expect: [true false true true]
 ; integers beyond 53 bits still order exactly against decimals
 probe 9007199254740993 > 9007199254740992.0             ; expect: true
-probe reduce [lesser? 1 2  greater? 1 2  lesser-or-equal? 2 2  greater-or-equal? 1 2]  ; expect: [true false true false]
+; the prefix names act infix after a value too, so each call gets its own parens
+probe reduce [(lesser? 1 2) (greater? 1 2) (lesser-or-equal? 2 2) (greater-or-equal? 1 2)]  ; expect: [true false true false]
 
 ; unrelated types: neither smaller nor greater
 probe reduce [1 < "a"  1 > "a"  1 <= "a"  1 >= "a"]     ; expect: [false false true true]

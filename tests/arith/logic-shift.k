@@ -6,9 +6,10 @@ probe reduce [odd? 3  odd? -3  odd? 2  odd? 3.0]                          ; expe
 probe reduce [even? 2  even? 0  even? -3  even? 2.0]                      ; expect: [true true false false]
 
 probe reduce [not none  not false  not 0  not ""  not true]  ; expect: [true true false false false]
-probe reduce [and~ 1 2  and~ true none  1 and 2  false and true]  ; expect: [true false true false]
-probe reduce [or~ none 0  or~ none false  none or "a"]        ; expect: [true false true]
-probe reduce [xor~ true none  xor~ true 1  none xor none]     ; expect: [true false false]
+; the prefix names act infix after a value too, so each call gets its own parens
+probe reduce [(and~ 1 2) (and~ true none) (1 and 2) (false and true)]  ; expect: [true false true false]
+probe reduce [(or~ none 0) (or~ none false) (none or "a")]      ; expect: [true false true]
+probe reduce [(xor~ true none) (xor~ true 1) (none xor none)]    ; expect: [true false false]
 
 probe shift 1 3                     ; expect: 8
 probe shift 8 -3                    ; expect: 1
