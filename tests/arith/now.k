@@ -20,3 +20,11 @@ probe (mold d - now/yearday) = append copy "31-Dec-" form now/year - 1   ; expec
 probe integer? now/year             ; expect: true
 ; as the running system declares `now`, /utc is no refinement of it
 probe now/utc/zone                  ; expect: 5:30
+; declared with a tenth refinement, /utc reaches the handler
+local-now: now
+now: native [/year /month /day /time /zone /date /weekday /yearday /precise /utc]
+probe now/utc/zone                  ; expect: 0:00
+probe now/zone                      ; expect: 5:30
+utc: now/utc
+; the same instant, seen from UTC
+probe all [utc >= local-now  (utc - 0:00:05) <= local-now]  ; expect: true
