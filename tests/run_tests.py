@@ -7,6 +7,8 @@ A test is `name.k` with its expectations written inline:
     ; expect-status: N        expected exit status (default 0)
     ; env: NAME=VALUE         environment for the run
     ; args: ARG ...           arguments placed before the script path
+    ; limit-as-mb: N          address-space limit for the run (skipped under
+                              the sanitizers, which reserve huge shadow areas)
 or with `name.out` (and optionally `name.err`) beside it holding the exact
 expected output. A command-line test is `name.cmd`: the same expectations,
 and `; run: ARG ...` gives the whole argument list (no script path is added). A console test is `name.in`: its text is piped into
@@ -31,7 +33,7 @@ def parse_inline(path):
         for raw in f.read().decode("latin-1").splitlines():
             line = raw.rstrip("\r").lstrip()
             for key in ("; expect: ", "; expect-stderr: ", "; expect-status: ", "; env: ", "; args: ",
-                        "; run: "):
+                        "; run: ", "; limit-as-mb: "):
                 pos = line.find(key)
                 if pos < 0:
                     continue
@@ -45,6 +47,8 @@ def parse_inline(path):
                 elif key == "; env: ":
                     name, _, value = text.partition("=")
                     env[name] = value
+                elif key == "; limit-as-mb: ":
+                    env["__limit_as_mb"] = text
                 elif key == "; run: ":
                     args.append(shlex.split(text))
                 else:
@@ -61,6 +65,7 @@ def run_one(binary, path):
     directory = os.path.dirname(os.path.abspath(path))
     env = dict(os.environ)
     stdin_data = None
+    preexec = None
     if ext == ".in":
         with open(path, "rb") as f:
             stdin_data = f.read()
@@ -71,6 +76,13 @@ def run_one(binary, path):
         status = 0
     else:
         out, err, status, extra_env, args = parse_inline(path)
+        limit_mb = extra_env.pop("__limit_as_mb", None)
+        if limit_mb and "ASAN_OPTIONS" in os.environ:
+            return True, "skipped under the sanitizers"
+        if limit_mb:
+            import resource
+            def preexec(mb=int(limit_mb)):
+                resource.setrlimit(resource.RLIMIT_AS, (mb << 20, mb << 20))
         env.update(extra_env)
         if ext == ".cmd":
             cmd = [binary] + (args[0] if args else [])
@@ -83,7 +95,8 @@ def run_one(binary, path):
         expected_out, expected_err = out, err
     try:
         proc = subprocess.run(cmd, input=stdin_data, stdin=None if stdin_data is not None else subprocess.DEVNULL,
-                              capture_output=True, cwd=directory, env=env, timeout=TIMEOUT)
+                              capture_output=True, cwd=directory, env=env, timeout=TIMEOUT,
+                              preexec_fn=preexec)
     except subprocess.TimeoutExpired:
         return False, "timed out after %ds" % TIMEOUT
     stdout = proc.stdout.decode("latin-1").splitlines()

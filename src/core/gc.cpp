@@ -6,24 +6,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace kelvo {
+
+void gc_out_of_memory(size_t bytes) {
+    std::fflush(stdout);
+    (void)bytes;
+    std::fputs("** out of memory\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
 
 namespace {
 
 // The collector calls this when it cannot get memory: end cleanly with a
 // message instead of handing a null pointer to code that cannot cope.
-void* out_of_memory(size_t bytes) {
-    std::fprintf(stderr, "** out of memory (requested %zu bytes)\n", bytes);
-    std::fflush(stderr);
-    std::_Exit(1);
-}
+void* out_of_memory(size_t bytes) { gc_out_of_memory(bytes); }
+
+// Host-side containers (strings, vectors) report exhaustion the same way.
+void host_out_of_memory() { gc_out_of_memory(0); }
 
 }  // namespace
 
 void gc_init() {
     GC_INIT();
     GC_set_oom_fn(out_of_memory);
+    std::set_new_handler(host_out_of_memory);
     // Collect a little more eagerly than the default so that long loops making
     // garbage keep a small resident size.
     GC_set_free_space_divisor(4);

@@ -18,6 +18,8 @@
 namespace kelvo {
 
 void gc_init();
+// Prints "** out of memory" and ends the process with status 1.
+[[noreturn]] void gc_out_of_memory(size_t bytes);
 // Zeroed, scanned memory.
 void* gc_alloc(size_t bytes);
 // Zeroed? No: pointer-free memory; callers initialise it themselves.

@@ -43,6 +43,8 @@ Series* series_new(SeriesKind kind, int32_t capacity) {
 
 void series_grow(Series* s, int64_t needed) {
     if (s->capacity >= needed) return;
+    // Lengths are 32-bit: a series that would pass that is out of memory.
+    if (needed > INT32_MAX - 1) gc_out_of_memory(size_t(needed) * size_t(element_size(s)));
     int64_t c = s->capacity;
     while (c < needed) c *= 2;
     if (c > INT32_MAX - 1) c = INT32_MAX - 1;
