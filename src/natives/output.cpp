@@ -17,10 +17,14 @@ namespace kelvo {
 
 namespace {
 
-void write_out(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void write_out(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
 
 // The text of a form- or mold-mode string up to its first zero byte.
-std::string_view text_of(const char* text) { return std::string_view(text, std::strlen(text)); }
+std::string_view text_of(const char* text) {
+    return std::string_view(text, std::strlen(text));
+}
 
 // print and prin: a block is reduced first; everything else is formed as it
 // is. A string's form is its own bytes, written without a copy.
@@ -63,7 +67,9 @@ void native_mold(Value& result, Value* args, int) {
     }
 }
 
-void native_form(Value& result, Value* args, int) { result = mold_value(args[0], false); }
+void native_form(Value& result, Value* args, int) {
+    result = mold_value(args[0], false);
+}
 
 // The form-mode texts of a block's elements from the head of its series,
 // with `separator` between them (none when it is 0).
@@ -79,9 +85,15 @@ Value join_formed(const Value& block, char separator) {
     return series_value(Type::String, out);
 }
 
-void native_join(Value& result, Value* args, int) { result = join_formed(args[0], 0); }
-void native_rejoin(Value& result, Value* args, int) { result = join_formed(args[0], 0); }
-void native_reform(Value& result, Value* args, int) { result = join_formed(args[0], ' '); }
+void native_join(Value& result, Value* args, int) {
+    result = join_formed(args[0], 0);
+}
+void native_rejoin(Value& result, Value* args, int) {
+    result = join_formed(args[0], 0);
+}
+void native_reform(Value& result, Value* args, int) {
+    result = join_formed(args[0], ' ');
+}
 
 // "USAGE:" with the native's arguments and refinements as its interface
 // spec names them, then the one-line description.
@@ -108,7 +120,8 @@ void write_native_help(const char* name, const Callable* c) {
 
 void write_word_help(const Value& word) {
     const char* name = word.word.symbol->name;
-    Value* entry = scope_find_chain(g_current_scope ? g_current_scope : g_root_scope, word.word.symbol);
+    Value* entry =
+        scope_find_chain(g_current_scope ? g_current_scope : g_root_scope, word.word.symbol);
     if (!entry) {
         std::printf("%s: undefined\n", name);
         return;
@@ -122,7 +135,8 @@ void write_word_help(const Value& word) {
         std::printf("%s is a function value.\n", name);
         return;
     }
-    const char* type = value.type == Type::Datatype ? type_name(int(value.datatype)) : type_name(value.type);
+    const char* type =
+        value.type == Type::Datatype ? type_name(int(value.datatype)) : type_name(value.type);
     std::printf("%s is a %s value: ", name, type);
     write_out(text_of(mold_text(value)));
     write_out("\n");
@@ -132,10 +146,11 @@ void native_help(Value& result, Value* args, int) {
     const Value& subject = args[0];
     result = none_value();
     if (subject.type == Type::None || subject.type == Type::Unset) {
-        write_out("KELVO 2 clone -- help\n"
-                  "  help word        show information about a word\n"
-                  "  help             this message\n"
-                  "  Type  help print  to try it.\n");
+        write_out(
+            "KELVO 2 clone -- help\n"
+            "  help word        show information about a word\n"
+            "  help             this message\n"
+            "  Type  help print  to try it.\n");
         return;
     }
     if (subject.type == Type::Word && subject.word.symbol) {
@@ -147,14 +162,10 @@ void native_help(Value& result, Value* args, int) {
 }
 
 const NativeEntry k_rows[] = {
-    {"print", "value", native_print},
-    {"prin", "value", native_prin},
-    {"probe", "value", native_probe},
-    {"mold", "value /only /all /flat", native_mold},
-    {"form", "value", native_form},
-    {"join", "block", native_join},
-    {"rejoin", "block", native_rejoin},
-    {"reform", "block", native_reform},
+    {"print", "value", native_print},   {"prin", "value", native_prin},
+    {"probe", "value", native_probe},   {"mold", "value /only /all /flat", native_mold},
+    {"form", "value", native_form},     {"join", "block", native_join},
+    {"rejoin", "block", native_rejoin}, {"reform", "block", native_reform},
     {"help", "'word", native_help},
 };
 

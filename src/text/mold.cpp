@@ -52,9 +52,11 @@ MoldState g_mold;
 
 // Restores the depth and both in-progress lists on every way out.
 class MoldScope {
-public:
+   public:
     MoldScope()
-        : m_depth(g_mold.depth), m_object_count(g_mold.object_count), m_block_count(g_mold.block_count) {}
+        : m_depth(g_mold.depth),
+          m_object_count(g_mold.object_count),
+          m_block_count(g_mold.block_count) {}
     ~MoldScope() {
         g_mold.depth = m_depth;
         g_mold.object_count = m_object_count;
@@ -63,7 +65,7 @@ public:
     MoldScope(const MoldScope&) = delete;
     MoldScope& operator=(const MoldScope&) = delete;
 
-private:
+   private:
     int m_depth;
     int m_object_count;
     int m_block_count;
@@ -71,8 +73,12 @@ private:
 
 // ---- small writers ---------------------------------------------------------------
 
-void put(Series* out, std::string_view text) { series_append_bytes(out, text.data(), int64_t(text.size())); }
-void put(Series* out, char c) { series_append_byte(out, uint8_t(c)); }
+void put(Series* out, std::string_view text) {
+    series_append_bytes(out, text.data(), int64_t(text.size()));
+}
+void put(Series* out, char c) {
+    series_append_byte(out, uint8_t(c));
+}
 
 void put_integer(Series* out, int64_t n) {
     char buffer[24];
@@ -137,15 +143,17 @@ void put_decimal(Series* out, double d) {
 
 // ---- escaping ----------------------------------------------------------------------
 
-inline bool needs_escape(uint8_t c) { return c < 32 || c == '^' || c == 127; }
+inline bool needs_escape(uint8_t c) {
+    return c < 32 || c == '^' || c == 127;
+}
 
 void put_escaped_byte(Series* out, uint8_t c) {
     switch (c) {
-    case '^': put(out, "^^"); return;
-    case '\n': put(out, "^/"); return;
-    case '\t': put(out, "^-"); return;
-    case 127: put(out, "^~"); return;
-    default: break;
+        case '^': put(out, "^^"); return;
+        case '\n': put(out, "^/"); return;
+        case '\t': put(out, "^-"); return;
+        case 127: put(out, "^~"); return;
+        default: break;
     }
     if (c < 32) {
         put(out, '^');
@@ -188,14 +196,17 @@ void mold_string(Series* out, const Value& v) {
     bool balanced = true;
     for (int64_t i = 0; i < text.length; i++) {
         switch (text.data[i]) {
-        case '"': quotes++; break;
-        case '\n': line_feeds++; break;
-        case '{': opens++; nesting++; break;
-        case '}':
-            closes++;
-            if (--nesting < 0) balanced = false;
-            break;
-        default: break;
+            case '"': quotes++; break;
+            case '\n': line_feeds++; break;
+            case '{':
+                opens++;
+                nesting++;
+                break;
+            case '}':
+                closes++;
+                if (--nesting < 0) balanced = false;
+                break;
+            default: break;
         }
     }
     if (text.length <= k_quoted_string_max && quotes == 0 && line_feeds <= 2) {
@@ -353,9 +364,9 @@ void mold_money(Series* out, const Value& v) {
 
 void mold_path(Series* out, const Value& v) {
     switch (v.type) {
-    case Type::GetPath: put(out, ':'); break;
-    case Type::LitPath: put(out, '\''); break;
-    default: break;
+        case Type::GetPath: put(out, ':'); break;
+        case Type::LitPath: put(out, '\''); break;
+        default: break;
     }
     Series* s = v.series;
     int32_t length = s ? s->length : 0;
@@ -374,10 +385,10 @@ void mold_path(Series* out, const Value& v) {
 
 void mold_word(Series* out, const Value& v) {
     switch (v.type) {
-    case Type::GetWord: put(out, ':'); break;
-    case Type::LitWord: put(out, '\''); break;
-    case Type::Refinement: put(out, '/'); break;
-    default: break;
+        case Type::GetWord: put(out, ':'); break;
+        case Type::LitWord: put(out, '\''); break;
+        case Type::Refinement: put(out, '/'); break;
+        default: break;
     }
     put_symbol(out, v.word.symbol);
     if (v.type == Type::SetWord) put(out, ':');
@@ -431,7 +442,8 @@ void mold_object(Series* out, const Value& v, bool mold) {
         return;
     }
     MoldScope guard;
-    if (g_mold.object_count < k_max_objects_in_progress) g_mold.objects[g_mold.object_count++] = scope;
+    if (g_mold.object_count < k_max_objects_in_progress)
+        g_mold.objects[g_mold.object_count++] = scope;
     int depth = g_mold.depth;
     put(out, "make object! [");
     for (int32_t i = 0; i < scope->count; i++) {
@@ -565,55 +577,55 @@ void mold_tuple(Series* out, const Value& v) {
 
 void mold_into(Series* out, const Value& v, bool mold) {
     switch (v.type) {
-    case Type::None: put(out, "none"); return;
-    case Type::Unset: put(out, "unset"); return;
-    case Type::Logic: put(out, v.logic ? "true" : "false"); return;
-    case Type::Integer: put_integer(out, v.integer); return;
-    case Type::Decimal: put_decimal(out, v.decimal); return;
-    case Type::Char: mold_char(out, v, mold); return;
-    case Type::Tuple: mold_tuple(out, v); return;
-    case Type::Pair:
-        put_integer(out, v.pair.x);
-        put(out, 'x');
-        put_integer(out, v.pair.y);
-        return;
-    case Type::String:
-    case Type::File:
-    case Type::Url:
-    case Type::Email:
-    case Type::Issue:
-    case Type::Tag: mold_text_type(out, v, mold); return;
-    case Type::Binary: mold_binary(out, v); return;
-    case Type::Block:
-    case Type::Paren: mold_block(out, v, mold); return;
-    case Type::Word:
-    case Type::SetWord:
-    case Type::GetWord:
-    case Type::LitWord:
-    case Type::Refinement: mold_word(out, v); return;
-    case Type::Path:
-    case Type::SetPath:
-    case Type::GetPath:
-    case Type::LitPath: mold_path(out, v); return;
-    case Type::Object: mold_object(out, v, mold); return;
-    case Type::Function: mold_function(out, v); return;
-    case Type::Native: put(out, "?native"); return;
-    case Type::Datatype: mold_datatype(out, v, mold); return;
-    case Type::Error: mold_error(out, v); return;
-    case Type::Time: mold_time(out, v); return;
-    case Type::Date: mold_date(out, v); return;
-    case Type::Money: mold_money(out, v); return;
-    case Type::Image: mold_image(out, v); return;
-    case Type::Bitset: mold_bitset(out, v); return;
-    case Type::Library: put(out, "library"); return;
-    case Type::Routine: put(out, "routine"); return;
-    case Type::Struct:
-        if (mold_struct)
-            mold_struct(out, v);
-        else
-            put(out, '?');
-        return;
-    default: put(out, '?'); return;
+        case Type::None: put(out, "none"); return;
+        case Type::Unset: put(out, "unset"); return;
+        case Type::Logic: put(out, v.logic ? "true" : "false"); return;
+        case Type::Integer: put_integer(out, v.integer); return;
+        case Type::Decimal: put_decimal(out, v.decimal); return;
+        case Type::Char: mold_char(out, v, mold); return;
+        case Type::Tuple: mold_tuple(out, v); return;
+        case Type::Pair:
+            put_integer(out, v.pair.x);
+            put(out, 'x');
+            put_integer(out, v.pair.y);
+            return;
+        case Type::String:
+        case Type::File:
+        case Type::Url:
+        case Type::Email:
+        case Type::Issue:
+        case Type::Tag: mold_text_type(out, v, mold); return;
+        case Type::Binary: mold_binary(out, v); return;
+        case Type::Block:
+        case Type::Paren: mold_block(out, v, mold); return;
+        case Type::Word:
+        case Type::SetWord:
+        case Type::GetWord:
+        case Type::LitWord:
+        case Type::Refinement: mold_word(out, v); return;
+        case Type::Path:
+        case Type::SetPath:
+        case Type::GetPath:
+        case Type::LitPath: mold_path(out, v); return;
+        case Type::Object: mold_object(out, v, mold); return;
+        case Type::Function: mold_function(out, v); return;
+        case Type::Native: put(out, "?native"); return;
+        case Type::Datatype: mold_datatype(out, v, mold); return;
+        case Type::Error: mold_error(out, v); return;
+        case Type::Time: mold_time(out, v); return;
+        case Type::Date: mold_date(out, v); return;
+        case Type::Money: mold_money(out, v); return;
+        case Type::Image: mold_image(out, v); return;
+        case Type::Bitset: mold_bitset(out, v); return;
+        case Type::Library: put(out, "library"); return;
+        case Type::Routine: put(out, "routine"); return;
+        case Type::Struct:
+            if (mold_struct)
+                mold_struct(out, v);
+            else
+                put(out, '?');
+            return;
+        default: put(out, '?'); return;
     }
 }
 
@@ -628,8 +640,12 @@ Value mold_value(const Value& v, bool mold) {
     return series_value(Type::String, out);
 }
 
-const char* form_text(const Value& v) { return series_text(mold_value(v, false).series); }
+const char* form_text(const Value& v) {
+    return series_text(mold_value(v, false).series);
+}
 
-const char* mold_text(const Value& v) { return series_text(mold_value(v, true).series); }
+const char* mold_text(const Value& v) {
+    return series_text(mold_value(v, true).series);
+}
 
 }  // namespace kelvo

@@ -37,8 +37,8 @@ namespace kelvo {
 namespace {
 
 constexpr int k_max_nesting = 2000;
-constexpr int64_t k_max_name = 510;       // words, refinements, whole path tokens
-constexpr int64_t k_max_url = 499;        // longer tokens are never urls or emails
+constexpr int64_t k_max_name = 510;  // words, refinements, whole path tokens
+constexpr int64_t k_max_url = 499;   // longer tokens are never urls or emails
 constexpr int64_t k_max_file = 510;
 constexpr int64_t k_max_issue = 60;
 constexpr int64_t k_max_construction = 30;
@@ -47,21 +47,22 @@ constexpr int k_max_escape_name = 14;
 // ---- character classes ---------------------------------------------------------
 
 enum : uint8_t {
-    k_space = 1,       // tab, line feed, carriage return, space
-    k_delimiter = 2,   // space class, `"[](){};` and the end of text (NUL)
-    k_token_end = 4,   // delimiter class and `}`
+    k_space = 1,      // tab, line feed, carriage return, space
+    k_delimiter = 2,  // space class, `"[](){};` and the end of text (NUL)
+    k_token_end = 4,  // delimiter class and `}`
     k_hex = 8,
     k_letter = 16,
     k_digit = 32,
-    k_text_stop = 64,  // bytes a quoted string must look at: `"`, `^`, NUL
-    k_brace_stop = 128 // bytes a brace string must look at: `{`, `}`, `^`, NUL
+    k_text_stop = 64,   // bytes a quoted string must look at: `"`, `^`, NUL
+    k_brace_stop = 128  // bytes a brace string must look at: `{`, `}`, `^`, NUL
 };
 
 struct ClassTable {
     uint8_t bits[256] = {};
     constexpr ClassTable() {
         for (int c : {'\t', '\n', '\r', ' '}) bits[c] |= k_space | k_delimiter | k_token_end;
-        for (int c : {'"', '[', ']', '(', ')', '{', '}', ';', '\0'}) bits[c] |= k_delimiter | k_token_end;
+        for (int c : {'"', '[', ']', '(', ')', '{', '}', ';', '\0'})
+            bits[c] |= k_delimiter | k_token_end;
         bits[int('}')] |= k_token_end;
         for (int c = '0'; c <= '9'; c++) bits[c] |= k_digit | k_hex;
         for (int c = 'a'; c <= 'z'; c++) bits[c] |= k_letter;
@@ -74,13 +75,19 @@ struct ClassTable {
 };
 constexpr ClassTable k_classes;
 
-inline bool has_class(int c, uint8_t bit) { return (k_classes.bits[uint8_t(c)] & bit) != 0; }
-inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
+inline bool has_class(int c, uint8_t bit) {
+    return (k_classes.bits[uint8_t(c)] & bit) != 0;
+}
+inline bool is_digit(int c) {
+    return c >= '0' && c <= '9';
+}
 inline int hex_value(int c) {
     if (c <= '9') return c - '0';
     return (c | 0x20) - 'a' + 10;
 }
-inline int lower_ascii(int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+inline int lower_ascii(int c) {
+    return c >= 'A' && c <= 'Z' ? c + 32 : c;
+}
 
 // The state of one scan: where the text ends, and the answer of the last
 // search for a tag's closing `>`, which serves every `<` before that `>`.
@@ -102,7 +109,8 @@ const char* find_byte(const Scanner& sc, const char* from, char byte) {
     if (from >= sc.end) return nullptr;
     size_t span = size_t(sc.end - from);
     const char* found = static_cast<const char*>(std::memchr(from, byte, span));
-    const char* zero = static_cast<const char*>(std::memchr(from, 0, found ? size_t(found - from) : span));
+    const char* zero =
+        static_cast<const char*>(std::memchr(from, 0, found ? size_t(found - from) : span));
     return zero ? nullptr : found;
 }
 
@@ -252,7 +260,8 @@ int month_at(const Scanner& sc, const char* p) {
     if (b == 0) return 0;
     int c = lower_ascii(sc.at(p, 2));
     for (int i = 0; i < 12; i++)
-        if (k_month_prefixes[i][0] == a && k_month_prefixes[i][1] == b && k_month_prefixes[i][2] == c)
+        if (k_month_prefixes[i][0] == a && k_month_prefixes[i][1] == b &&
+            k_month_prefixes[i][2] == c)
             return i + 1;
     return 0;
 }
@@ -271,7 +280,8 @@ void scan_date_tail(const Scanner& sc, const char*& p, Value& date) {
             }
         }
         double fraction = read_fraction(sc, p);
-        date.date.seconds = int64_t(uint64_t(hours) * 3600u + uint64_t(minutes) * 60u + uint64_t(seconds));
+        date.date.seconds =
+            int64_t(uint64_t(hours) * 3600u + uint64_t(minutes) * 60u + uint64_t(seconds));
         date.date.nanos = fraction_nanos(fraction);
         date.flags = k_date_has_time;
     }
@@ -292,7 +302,8 @@ void scan_date_tail(const Scanner& sc, const char*& p, Value& date) {
 
 // A date at `s`; `separator` is the `-` or `/` after the leading digits.
 // Returns false (cursor untouched) when the text is not a date.
-bool scan_date(const Scanner& sc, const char* s, const char* separator, const char*& p, Value& out) {
+bool scan_date(const Scanner& sc, const char* s, const char* separator, const char*& p,
+               Value& out) {
     const char* q = s;
     int64_t year, month, day;
     if (has_class(sc.at(separator, 1), k_letter)) {
@@ -356,9 +367,10 @@ Value scan_number(const Scanner& sc, const char*& p) {
         while (is_digit(sc.at(more))) ++more;
         if (sc.at(more) == '.') return scan_tuple(sc, s, p);
     }
-    bool exponent = lower_ascii(next) == 'e' &&
-                    (is_digit(sc.at(after, 1)) ||
-                     ((sc.at(after, 1) == '+' || sc.at(after, 1) == '-') && is_digit(sc.at(after, 2))));
+    bool exponent =
+        lower_ascii(next) == 'e' &&
+        (is_digit(sc.at(after, 1)) ||
+         ((sc.at(after, 1) == '+' || sc.at(after, 1) == '-') && is_digit(sc.at(after, 2))));
     if (!have_digits || next == '.' || exponent) {
         double d = 0;
         read_decimal(sc, p, d);
@@ -387,7 +399,7 @@ struct EscapeName {
     uint8_t byte;
 };
 constexpr EscapeName k_escape_names[] = {
-    {"null", 0}, {"back", 8}, {"tab", 9},   {"line", 10}, {"page", 12},
+    {"null", 0}, {"back", 8},  {"tab", 9},    {"line", 10}, {"page", 12},
     {"esc", 27}, {"del", 127}, {"space", 32}, {"cr", 13},
 };
 
@@ -437,18 +449,18 @@ int scan_escape(const Scanner& sc, const char*& p) {
     if (e == 0) return -1;
     ++p;
     switch (e) {
-    case '"': return '"';
-    case '-': return '\t';
-    case '/': return '\n';
-    case '^': return '^';
-    case '{': return '{';
-    case '}': return '}';
-    case '~': return 127;
-    case '(': {
-        int named = scan_named_escape(sc, p);
-        return named >= 0 ? named : '(';
-    }
-    default: break;
+        case '"': return '"';
+        case '-': return '\t';
+        case '/': return '\n';
+        case '^': return '^';
+        case '{': return '{';
+        case '}': return '}';
+        case '~': return 127;
+        case '(': {
+            int named = scan_named_escape(sc, p);
+            return named >= 0 ? named : '(';
+        }
+        default: break;
     }
     if (e >= '@' && e <= '_') return e - 64;
     if (e >= 'a' && e <= 'z') return e - 96;
@@ -582,7 +594,9 @@ Value scan_issue(const Scanner& sc, const char*& p) {
     while (p - start < k_max_issue && !has_class(sc.at(p), k_delimiter)) ++p;
     size_t length = size_t(p - start);
     if (length == 6 && std::all_of(start, p, [](char c) { return has_class(c, k_hex); })) {
-        auto pair_at = [start](int i) { return uint8_t(hex_value(start[i]) * 16 + hex_value(start[i + 1])); };
+        auto pair_at = [start](int i) {
+            return uint8_t(hex_value(start[i]) * 16 + hex_value(start[i + 1]));
+        };
         return make_tuple(pair_at(0), pair_at(2), pair_at(4), 255);
     }
     Series* s = series_new(SeriesKind::Text, 8);
@@ -599,9 +613,13 @@ Value scan_file(const Scanner& sc, const char*& p) {
 
 // ---- words, paths, urls, tags ---------------------------------------------------
 
-const char* token_end(const Scanner& sc, const char* p) { return run_until(sc, p, k_token_end); }
+const char* token_end(const Scanner& sc, const char* p) {
+    return run_until(sc, p, k_token_end);
+}
 
-Value word_of(Type kind, std::string_view name) { return word_value(kind, intern(name)); }
+Value word_of(Type kind, std::string_view name) {
+    return word_value(kind, intern(name));
+}
 
 // Every integer-looking piece of a path is an integer; `:x` and `'x` are
 // get- and lit-words; anything else is a word of the whole piece.
@@ -612,8 +630,9 @@ Value scan_path_segment(std::string_view piece) {
         return word_of(Type::LitWord, piece.substr(1));
     }
     size_t first_digit = !piece.empty() && (piece[0] == '+' || piece[0] == '-') ? 1 : 0;
-    bool integer = piece.size() > first_digit &&
-                   std::all_of(piece.begin() + long(first_digit), piece.end(), [](char c) { return is_digit(c); });
+    bool integer =
+        piece.size() > first_digit && std::all_of(piece.begin() + long(first_digit), piece.end(),
+                                                  [](char c) { return is_digit(c); });
     if (integer) {
         Scanner sc{piece.data() + piece.size()};
         const char* q = piece.data();
@@ -669,7 +688,8 @@ Value scan_word_token(const char* t, const char* t_end, const char*& p) {
         name.remove_suffix(1);
         kind = Type::SetWord;
     } else if (name.size() > 1 && name[0] == '/') {
-        if (has_class(name[1], k_letter) || name[1] == '_') return word_of(Type::Refinement, name.substr(1));
+        if (has_class(name[1], k_letter) || name[1] == '_')
+            return word_of(Type::Refinement, name.substr(1));
         return word_of(Type::Word, name);
     }
     if (!name.empty() && name[0] != '/' && name.find('/') != std::string_view::npos) {
@@ -689,8 +709,8 @@ Value scan_letter_token(const Scanner& sc, const char*& p) {
     std::string_view token(p, size_t(t_end - p));
     if (int64_t(token.size()) <= k_max_url) {
         Type type = token.find("://") != std::string_view::npos ? Type::Url
-                    : token.find('@') != std::string_view::npos  ? Type::Email
-                                                                 : Type::None;
+                    : token.find('@') != std::string_view::npos ? Type::Email
+                                                                : Type::None;
         if (type != Type::None) {
             p = t_end;
             return make_string(token.data(), token.size(), type);
@@ -707,7 +727,8 @@ Value scan_angle(Scanner& sc, const char*& p) {
                     next != '\n' && next != '\v' && next != '\f' && next != '\r';
     if (may_open) {
         const char* from = p + 1;
-        bool cached = sc.tag_search_from && sc.tag_search_from <= from && (!sc.tag_close || sc.tag_close >= from);
+        bool cached = sc.tag_search_from && sc.tag_search_from <= from &&
+                      (!sc.tag_close || sc.tag_close >= from);
         if (!cached) {
             sc.tag_search_from = from;
             sc.tag_close = find_byte(sc, from, '>');
@@ -784,24 +805,24 @@ Value scan_one(Scanner& sc, const char*& p, int depth) {
     int c = sc.at(p);
     int c1 = sc.at(p, 1);
     switch (c) {
-    case 0: return unset_value();
-    case '"': ++p; return scan_quoted_string(sc, p);
-    case '{': ++p; return scan_brace_string(sc, p);
-    case '[': ++p; return scan_block(sc, p, Type::Block, depth + 1);
-    case '(': ++p; return scan_block(sc, p, Type::Paren, depth + 1);
-    case ']':
-    case ')': ++p; return unset_value();
-    case '%': ++p; return scan_file(sc, p);
-    case '<': return scan_angle(sc, p);
-    case '$': return scan_money(sc, p);
-    case '#':
-        ++p;
-        if (c1 == '"' || c1 == '{' || c1 == '[') ++p;
-        if (c1 == '"') return scan_char(sc, p);
-        if (c1 == '{') return scan_hex_binary(sc, p);
-        if (c1 == '[') return scan_construction(sc, p);
-        return scan_issue(sc, p);
-    default: break;
+        case 0: return unset_value();
+        case '"': ++p; return scan_quoted_string(sc, p);
+        case '{': ++p; return scan_brace_string(sc, p);
+        case '[': ++p; return scan_block(sc, p, Type::Block, depth + 1);
+        case '(': ++p; return scan_block(sc, p, Type::Paren, depth + 1);
+        case ']':
+        case ')': ++p; return unset_value();
+        case '%': ++p; return scan_file(sc, p);
+        case '<': return scan_angle(sc, p);
+        case '$': return scan_money(sc, p);
+        case '#':
+            ++p;
+            if (c1 == '"' || c1 == '{' || c1 == '[') ++p;
+            if (c1 == '"') return scan_char(sc, p);
+            if (c1 == '{') return scan_hex_binary(sc, p);
+            if (c1 == '[') return scan_construction(sc, p);
+            return scan_issue(sc, p);
+        default: break;
     }
     if (c == '6' && c1 == '4' && sc.at(p, 2) == '#') {
         p += 3;
@@ -836,6 +857,8 @@ Value scan_text(const char* text, size_t length) {
     return block;
 }
 
-Value scan_text(const char* text) { return scan_text(text, text ? std::strlen(text) : 0); }
+Value scan_text(const char* text) {
+    return scan_text(text, text ? std::strlen(text) : 0);
+}
 
 }  // namespace kelvo

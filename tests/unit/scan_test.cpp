@@ -18,7 +18,7 @@ namespace kelvo {
 namespace {
 
 class ScanTest : public ::testing::Test {
-protected:
+   protected:
     static void SetUpTestSuite() { gc_init(); }
 
     // Scans a heap copy holding exactly the text's bytes and no terminator,
@@ -108,9 +108,9 @@ TEST_F(ScanTest, PathPiecesKeepTheirKinds) {
         Type type;
         const char* text;
     };
-    const Piece expected[] = {{Type::Word, "a"},    {Type::Word, "b"},     {Type::GetWord, ":c"},
+    const Piece expected[] = {{Type::Word, "a"},     {Type::Word, "b"},    {Type::GetWord, ":c"},
                               {Type::LitWord, "'d"}, {Type::Integer, "3"}, {Type::Integer, "-4"},
-                              {Type::Word, "1.5"},  {Type::Word, "'"}};
+                              {Type::Word, "1.5"},   {Type::Word, "'"}};
     ASSERT_EQ(path.series->length, int32_t(std::size(expected)));
     for (size_t i = 0; i < std::size(expected); i++) {
         const Value& piece = *series_at(path.series, int32_t(i));
