@@ -424,59 +424,81 @@ void native_compress(Value& result, Value* args, int) {
 // Deflate cannot expand data more than 1032-fold, so a valid stream never
 // produces more than this multiple of its input; anything past it is
 // refused. The absolute cap keeps even a large, well-formed input from
-// taking more than 256 MiB of output. Output storage is asked for with
-// gc_try_alloc_bytes, so running short of memory is an answer (none), not
-// the end of the process.
+// taking more than 256 MiB of output.
 constexpr int64_t k_inflate_ratio_cap = 1032;
 constexpr int64_t k_inflate_absolute_cap = int64_t(256) << 20;
 
-struct InflateGuard {
-    z_stream* stream;
-    ~InflateGuard() { inflateEnd(stream); }
+// A raw inflater over the deflate data after the two zlib header bytes.
+struct Inflater {
+    z_stream stream;
+    bool ready;
+
+    explicit Inflater(ByteView in) {
+        std::memset(&stream, 0, sizeof stream);
+        ready = inflateInit2(&stream, -15) == Z_OK;
+        stream.next_in = const_cast<Bytef*>(in.bytes + 2);
+        stream.avail_in = uInt(in.length - 2);
+    }
+    ~Inflater() {
+        if (ready) inflateEnd(&stream);
+    }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    // Inflates into `out` (which the caller may reuse between calls): 1 when
+    // the final block has been decoded, 0 when more output room is needed,
+    // -1 for malformed or truncated data.
+    int step(uint8_t* out, size_t room) {
+        stream.next_out = out;
+        stream.avail_out = uInt(room);
+        int status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_STREAM_END) return 1;
+        if (status != Z_OK && status != Z_BUF_ERROR) return -1;
+        // Room left but no progress: the input ended before the final block.
+        if (stream.avail_out > 0 && (stream.avail_in == 0 || status == Z_BUF_ERROR)) return -1;
+        return 0;
+    }
 };
+
+// The inflated size of a zlib stream, or -1 when it is malformed, truncated
+// or larger than `limit`. Only a small scratch buffer is used, so hostile
+// input costs time bounded by the limit and no memory.
+int64_t inflated_size(ByteView in, int64_t limit) {
+    static uint8_t scratch[64 * 1024];
+    Inflater inflater(in);
+    if (!inflater.ready) return -1;
+    for (;;) {
+        int state = inflater.step(scratch, sizeof scratch);
+        if (int64_t(inflater.stream.total_out) > limit || state < 0) return -1;
+        if (state > 0) return int64_t(inflater.stream.total_out);
+    }
+}
 
 // The inflated bytes of a zlib stream (header byte 0x78, raw deflate data
 // after the two header bytes; the Adler-32 and any trailer are not read), or
-// none when the stream is malformed, truncated or over the caps.
+// none when the stream is malformed, truncated or over the caps. The stream
+// is inflated twice: once to validate it and learn its size, then into
+// storage of exactly that size, asked for with gc_try_alloc_bytes so that a
+// shortage of memory gives none rather than ending the process.
 Value inflate_stream(ByteView in) {
     if (in.length < 2 || in.bytes[0] != 0x78) return none_value();
-    int64_t body_length = in.length - 2;
-    int64_t limit = std::min(body_length * k_inflate_ratio_cap + 1024, k_inflate_absolute_cap);
+    int64_t limit = std::min((in.length - 2) * k_inflate_ratio_cap + 1024, k_inflate_absolute_cap);
+    int64_t size = inflated_size(in, limit);
+    if (size < 0) return none_value();
 
-    z_stream stream;
-    std::memset(&stream, 0, sizeof stream);
-    if (inflateInit2(&stream, -15) != Z_OK) return none_value();
-    InflateGuard guard{&stream};
-    stream.next_in = const_cast<Bytef*>(in.bytes + 2);
-    stream.avail_in = uInt(body_length);
-
-    int64_t capacity = 1024, length = 0;
+    // One byte of room beyond the size (the text terminator's place) lets
+    // the inflater reach the end of the final block in a single call.
+    int64_t capacity = std::max<int64_t>(size, 1);
     auto* output = static_cast<uint8_t*>(gc_try_alloc_bytes(size_t(capacity) + 1));
     if (!output) return none_value();
-    for (;;) {
-        if (length == capacity) {
-            if (capacity >= limit) return none_value();
-            int64_t grown = std::min(capacity * 2, limit);
-            auto* larger = static_cast<uint8_t*>(gc_try_alloc_bytes(size_t(grown) + 1));
-            if (!larger) return none_value();
-            std::memcpy(larger, output, size_t(length));
-            output = larger;
-            capacity = grown;
-        }
-        stream.next_out = output + length;
-        stream.avail_out = uInt(capacity - length);
-        int status = inflate(&stream, Z_NO_FLUSH);
-        length = capacity - int64_t(stream.avail_out);
-        if (status == Z_STREAM_END) break;
-        if (status != Z_OK && status != Z_BUF_ERROR) return none_value();
-        // Room left but no progress: the input ended before the final block.
-        if (stream.avail_out > 0 && (stream.avail_in == 0 || status == Z_BUF_ERROR))
-            return none_value();
-    }
-    output[length] = 0;
+    Inflater inflater(in);
+    if (!inflater.ready || inflater.step(output, size_t(capacity) + 1) != 1 ||
+        int64_t(inflater.stream.total_out) != size)
+        return none_value();
+    output[size] = 0;
     Series* text = gc_new<Series>();
     text->kind = SeriesKind::Text;
-    text->length = int32_t(length);
+    text->length = int32_t(size);
     text->capacity = int32_t(capacity);
     text->data = output;
     return series_value(Type::String, text);

@@ -53,3 +53,21 @@ foreach bad [
 ; expect: none
 ; expect: none
 ; expect: none
+
+; truncations short of the final block give none; single-byte corruptions give
+; none or a string, never a crash
+stream: compress fox
+results-ok: true
+cut-none: true
+repeat i length? stream [
+    r: decompress copy/part stream i - 1
+    if i <= 50 [unless none? r [cut-none: false]]
+    foreach flip [1 128 255] [
+        bad: copy stream
+        poke bad i (pick bad i) xor flip
+        r: decompress bad
+        unless any [none? r string? r] [results-ok: false]
+    ]
+]
+print [results-ok cut-none]
+; expect: true true
