@@ -637,8 +637,24 @@ uint64_t hash_double(double d) {
     return mix(0x51ed, bits);
 }
 
+// Spreads every input bit over the whole word, so that masking off the low
+// bits gives a good bucket even for doubles of small integers (whose low
+// bits are all zero).
+uint64_t finish_hash(uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+uint64_t raw_match_hash(const Value& v);
+
 // A hash under which values that match (or are equal) always collide.
-uint64_t match_hash(const Value& v) {
+uint64_t match_hash(const Value& v) { return finish_hash(raw_match_hash(v)); }
+
+uint64_t raw_match_hash(const Value& v) {
     uint64_t h = uint64_t(v.type) * 0x100000001b3ull;
     switch (v.type) {
     case Type::Integer:
