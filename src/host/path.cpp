@@ -110,6 +110,17 @@ struct IgnorePipeSignal {
     ~IgnorePipeSignal() { sigaction(SIGPIPE, &saved, nullptr); }
 };
 
+// Opens a file without blocking in the open itself: a named pipe with no
+// process at its other end would otherwise wait forever (reading then finds
+// the end at once; writing fails). Reads and writes afterwards block as usual.
+int open_without_waiting(const char* path, int flags) {
+    int fd = ::open(path, flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) return -1;
+    int status = fcntl(fd, F_GETFL);
+    if (status != -1) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    return fd;
+}
+
 bool same_file(const struct stat& a, int fd) {
     struct stat b;
     return fstat(fd, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -202,7 +213,7 @@ Value list_directory(const char* path) {
 }
 
 Series* read_host_file(const char* path, int64_t limit, SeriesKind kind) {
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    int fd = open_without_waiting(path, O_RDONLY);
     if (fd < 0) return nullptr;
     FdCloser closer{fd};
     struct stat st;
@@ -220,7 +231,7 @@ Series* read_host_file(const char* path, int64_t limit, SeriesKind kind) {
 
 bool writer_open(HostWriter& w, const char* path, bool append) {
     w = HostWriter{};
-    int fd = ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0), 0666);
+    int fd = open_without_waiting(path, O_WRONLY | O_CREAT | (append ? O_APPEND : 0));
     if (fd < 0) return false;
     struct stat st;
     if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
