@@ -42,7 +42,9 @@ ByteView bytes_of(const Value& v) {
     return {series_bytes(v.series) + clamped_index(v), remaining_length(v)};
 }
 
-bool is_any_string(const Value& v) { return is_text_type(v.type) || v.type == Type::Binary; }
+bool is_any_string(const Value& v) {
+    return is_text_type(v.type) || v.type == Type::Binary;
+}
 
 // ---- encoders --------------------------------------------------------------------
 
@@ -167,9 +169,9 @@ void native_debase(Value& result, Value* args, int) {
     if (text.type != Type::String) return;
     ByteView in = bytes_of(text);
     switch (requested_base(args)) {
-    case 16: decode_base16(out, in); break;
-    case 2: decode_base2(out, in); break;
-    default: decode_base64(out, in); break;
+        case 16: decode_base16(out, in); break;
+        case 2: decode_base2(out, in); break;
+        default: decode_base64(out, in); break;
     }
 }
 
@@ -269,6 +271,7 @@ uint8_t fold_upper(uint8_t c) {
     return c;
 }
 
+// clang-format off
 void lookup2_mix(uint32_t& a, uint32_t& b, uint32_t& c) {
     a -= b; a -= c; a ^= c >> 13;
     b -= c; b -= a; b ^= a << 8;
@@ -280,6 +283,7 @@ void lookup2_mix(uint32_t& a, uint32_t& b, uint32_t& c) {
     b -= c; b -= a; b ^= a << 10;
     c -= a; c -= b; c ^= b >> 15;
 }
+// clang-format on
 
 uint32_t little_endian_word(const uint8_t* p) {
     return uint32_t(fold_upper(p[0])) | uint32_t(fold_upper(p[1])) << 8 |
@@ -336,7 +340,8 @@ Value hmac_of(bool use_md5, ByteView key, ByteView in) {
 }
 
 bool is_word_named(const Value& v, const char* name) {
-    return (v.type == Type::Word || v.type == Type::LitWord) && same_name(v.word.symbol, intern(name));
+    return (v.type == Type::Word || v.type == Type::LitWord) &&
+           same_name(v.word.symbol, intern(name));
 }
 
 void native_checksum(Value& result, Value* args, int) {
@@ -376,7 +381,8 @@ void native_checksum(Value& result, Value* args, int) {
     if (has_refinement(args, "hash")) {
         Value size = refinement_arg(args, "hash");
         if (size.type != Type::Integer) raise_expect_arg("checksum", "size", "integer!");
-        result = integer_value(size.integer > 1 ? int64_t(name_hash(in) % uint64_t(size.integer)) : 0);
+        result =
+            integer_value(size.integer > 1 ? int64_t(name_hash(in) % uint64_t(size.integer)) : 0);
         return;
     }
     result = integer_value(crc24(in));

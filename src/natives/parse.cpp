@@ -29,7 +29,21 @@ namespace kelvo {
 namespace {
 
 enum class Keyword : uint8_t {
-    NotKeyword, End, None, Skip, Some, Any, Opt, To, Thru, Copy, Set, Not, And, Into, Bar,
+    NotKeyword,
+    End,
+    None,
+    Skip,
+    Some,
+    Any,
+    Opt,
+    To,
+    Thru,
+    Copy,
+    Set,
+    Not,
+    And,
+    Into,
+    Bar,
 };
 
 struct KeywordName {
@@ -58,7 +72,9 @@ Keyword keyword_of(const Value& v) {
     return Keyword::NotKeyword;
 }
 
-uint8_t lower_ascii(uint8_t c) { return c >= 'A' && c <= 'Z' ? uint8_t(c + 32) : c; }
+uint8_t lower_ascii(uint8_t c) {
+    return c >= 'A' && c <= 'Z' ? uint8_t(c + 32) : c;
+}
 
 bool bytes_equal(const uint8_t* a, const uint8_t* b, int32_t length, bool case_sensitive) {
     if (case_sensitive) return std::memcmp(a, b, size_t(length)) == 0;
@@ -73,7 +89,9 @@ bool bitset_has(const Value& bitset, uint8_t c) {
     return (series_bytes(bits)[c / 8] >> (c % 8)) & 1;
 }
 
-bool is_white(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_white(uint8_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // One input being matched, with the mode flags of the run.
 struct Matcher {
@@ -128,18 +146,19 @@ int32_t skip_element(Series* rules, int32_t r) {
             continue;
         }
         switch (keyword_of(v)) {
-        case Keyword::Copy:
-        case Keyword::Set:
-            r += 2;
-            continue;
-        case Keyword::To: case Keyword::Thru: case Keyword::Into: case Keyword::Some:
-        case Keyword::Any: case Keyword::Opt: case Keyword::Not: case Keyword::And:
-            r++;
-            continue;
-        case Keyword::Bar:  // a missing operand: the bar still ends the alternative
-            return r;
-        default:
-            return r + 1;
+            case Keyword::Copy:
+            case Keyword::Set: r += 2; continue;
+            case Keyword::To:
+            case Keyword::Thru:
+            case Keyword::Into:
+            case Keyword::Some:
+            case Keyword::Any:
+            case Keyword::Opt:
+            case Keyword::Not:
+            case Keyword::And: r++; continue;
+            case Keyword::Bar:  // a missing operand: the bar still ends the alternative
+                return r;
+            default: return r + 1;
         }
     }
     return r;
@@ -150,28 +169,27 @@ int32_t skip_element(Series* rules, int32_t r) {
 bool match_text_literal(const Matcher& m, const Value& v, int32_t& pos) {
     int32_t tail = m.tail();
     switch (v.type) {
-    case Type::Char: {
-        if (pos >= tail) return false;
-        uint8_t c = m.bytes()[pos];
-        bool same = m.case_sensitive ? c == v.ch : lower_ascii(c) == lower_ascii(v.ch);
-        if (same) pos++;
-        return same;
-    }
-    case Type::Bitset:
-        if (pos >= tail || !bitset_has(v, m.bytes()[pos])) return false;
-        pos++;
-        return true;
-    case Type::String: {
-        int32_t length = remaining_length(v);
-        if (length == 0) return true;
-        if (pos > tail - length) return false;
-        const uint8_t* text = series_bytes(v.series) + clamped_index(v);
-        if (!bytes_equal(m.bytes() + pos, text, length, m.case_sensitive)) return false;
-        pos += length;
-        return true;
-    }
-    default:
-        return false;
+        case Type::Char: {
+            if (pos >= tail) return false;
+            uint8_t c = m.bytes()[pos];
+            bool same = m.case_sensitive ? c == v.ch : lower_ascii(c) == lower_ascii(v.ch);
+            if (same) pos++;
+            return same;
+        }
+        case Type::Bitset:
+            if (pos >= tail || !bitset_has(v, m.bytes()[pos])) return false;
+            pos++;
+            return true;
+        case Type::String: {
+            int32_t length = remaining_length(v);
+            if (length == 0) return true;
+            if (pos > tail - length) return false;
+            const uint8_t* text = series_bytes(v.series) + clamped_index(v);
+            if (!bytes_equal(m.bytes() + pos, text, length, m.case_sensitive)) return false;
+            pos += length;
+            return true;
+        }
+        default: return false;
     }
 }
 
@@ -184,7 +202,8 @@ bool text_values_equal(const Value& a, const Value& b, bool case_sensitive) {
 }
 
 bool block_item_matches(const Matcher& m, const Value& item, const Value& v) {
-    if (is_word_type(v.type)) return is_word_type(item.type) && same_name(item.word.symbol, v.word.symbol);
+    if (is_word_type(v.type))
+        return is_word_type(item.type) && same_name(item.word.symbol, v.word.symbol);
     if (v.type == Type::String && item.type == Type::String)
         return text_values_equal(item, v, m.case_sensitive);
     if (v.type == Type::Char && item.type == Type::Char)
@@ -207,7 +226,8 @@ bool match_datatype(const Matcher& m, int32_t type_id, int32_t& pos) {
     if (pos >= m.tail()) return false;
     if (m.is_block) {
         if (type_id != 0 && int32_t(m.values()[pos].type) != type_id) return false;
-    } else if (type_id != int32_t(Type::Integer) && type_id != int32_t(Type::Char) && type_id != 0) {
+    } else if (type_id != int32_t(Type::Integer) && type_id != int32_t(Type::Char) &&
+               type_id != 0) {
         return false;
     }
     pos++;
@@ -229,7 +249,8 @@ Series* rule_block_of(const Value& v) {
 // `copy`/`set` write their word the way a mark does.
 const Value& target_word(Series* rules, int32_t r, Value& holder) {
     holder = rule_at(rules, r);
-    if (!is_word_type(holder.type) || holder.type == Type::Refinement) raise_error("invalid-arg", "set");
+    if (!is_word_type(holder.type) || holder.type == Type::Refinement)
+        raise_error("invalid-arg", "set");
     return holder;
 }
 
@@ -238,7 +259,8 @@ Value copy_of_input(const Matcher& m, int32_t from, int32_t to) {
     if (to <= from) return none_value();
     if (m.is_block) return series_value(Type::Block, series_copy(m.input, from, to - from));
     Type t = m.input_type == Type::Binary ? Type::Binary : Type::String;
-    if (t == Type::String) return make_string(reinterpret_cast<const char*>(m.bytes() + from), size_t(to - from));
+    if (t == Type::String)
+        return make_string(reinterpret_cast<const char*>(m.bytes() + from), size_t(to - from));
     return make_binary(m.bytes() + from, size_t(to - from));
 }
 
@@ -252,12 +274,15 @@ bool searchable_literal(const Matcher& m, const Value& operand, Value& literal) 
         if (!slot) return false;
         literal = *slot;
     }
-    return literal.type == Type::Char || (literal.type == Type::String && remaining_length(literal) > 0);
+    return literal.type == Type::Char ||
+           (literal.type == Type::String && remaining_length(literal) > 0);
 }
 
 // First position from `pos` where the literal matches in text input, or -1.
 int32_t find_literal(const Matcher& m, const Value& literal, int32_t pos) {
-    uint8_t first = literal.type == Type::Char ? literal.ch : series_bytes(literal.series)[clamped_index(literal)];
+    uint8_t first = literal.type == Type::Char
+                        ? literal.ch
+                        : series_bytes(literal.series)[clamped_index(literal)];
     uint8_t first_lower = lower_ascii(first);
     for (; pos < m.tail(); pos++) {
         uint8_t c = m.bytes()[pos];
@@ -311,7 +336,8 @@ bool match_into(const Matcher& m, Series* rules, int32_t operand, int32_t& pos) 
     Series* inner_rules = rule_block_of(rule_at(rules, operand));
     if (!inner_rules || pos >= m.tail() || !m.is_block) return false;
     Value item = m.values()[pos];
-    if (item.type != Type::String && item.type != Type::Binary && !is_block_type(item.type)) return false;
+    if (item.type != Type::String && item.type != Type::Binary && !is_block_type(item.type))
+        return false;
     if (!item.series) return false;
     Matcher inner = make_matcher(item, m.case_sensitive, m.all);
     int32_t inner_pos = clamped_index(item);
@@ -322,44 +348,38 @@ bool match_into(const Matcher& m, Series* rules, int32_t operand, int32_t& pos) 
 
 bool match_keyword(const Matcher& m, Keyword keyword, Series* rules, int32_t r, int32_t& pos) {
     switch (keyword) {
-    case Keyword::End:
-        return pos >= m.tail();
-    case Keyword::None:
-        return true;
-    case Keyword::Skip:
-        if (pos >= m.tail()) return false;
-        pos++;
-        return true;
-    case Keyword::Some:
-    case Keyword::Any:
-    case Keyword::Opt:
-        return match_repeat(m, rules, r + 1, pos, keyword);
-    case Keyword::To:
-    case Keyword::Thru:
-        return match_to(m, rules, r + 1, pos, keyword == Keyword::Thru);
-    case Keyword::Copy:
-    case Keyword::Set: {
-        if (keyword == Keyword::Set && !m.is_block) raise_error("invalid-arg", "set");
-        Value holder;
-        const Value& word = target_word(rules, r + 1, holder);
-        int32_t start = pos;
-        if (!match_element(m, rules, r + 2, pos)) return false;
-        if (keyword == Keyword::Copy)
-            assign_set_word(word, copy_of_input(m, start, pos));
-        else
-            assign_set_word(word, start < m.tail() ? m.values()[start] : none_value());
-        return true;
-    }
-    case Keyword::Not:
-    case Keyword::And: {
-        int32_t probe = pos;
-        bool matched = match_element(m, rules, r + 1, probe);
-        return keyword == Keyword::Not ? !matched : matched;
-    }
-    case Keyword::Into:
-        return match_into(m, rules, r + 1, pos);
-    default:
-        return false;
+        case Keyword::End: return pos >= m.tail();
+        case Keyword::None: return true;
+        case Keyword::Skip:
+            if (pos >= m.tail()) return false;
+            pos++;
+            return true;
+        case Keyword::Some:
+        case Keyword::Any:
+        case Keyword::Opt: return match_repeat(m, rules, r + 1, pos, keyword);
+        case Keyword::To:
+        case Keyword::Thru: return match_to(m, rules, r + 1, pos, keyword == Keyword::Thru);
+        case Keyword::Copy:
+        case Keyword::Set: {
+            if (keyword == Keyword::Set && !m.is_block) raise_error("invalid-arg", "set");
+            Value holder;
+            const Value& word = target_word(rules, r + 1, holder);
+            int32_t start = pos;
+            if (!match_element(m, rules, r + 2, pos)) return false;
+            if (keyword == Keyword::Copy)
+                assign_set_word(word, copy_of_input(m, start, pos));
+            else
+                assign_set_word(word, start < m.tail() ? m.values()[start] : none_value());
+            return true;
+        }
+        case Keyword::Not:
+        case Keyword::And: {
+            int32_t probe = pos;
+            bool matched = match_element(m, rules, r + 1, probe);
+            return keyword == Keyword::Not ? !matched : matched;
+        }
+        case Keyword::Into: return match_into(m, rules, r + 1, pos);
+        default: return false;
     }
 }
 
@@ -371,14 +391,14 @@ bool match_word(const Matcher& m, const Value& word, int32_t& pos) {
     Value* slot = lookup_word(word);
     Value held = slot ? *slot : none_value();
     switch (held.type) {
-    case Type::Block:
-        return match_rules(m, held.series, pos);
-    case Type::Datatype:
-        return match_datatype(m, held.datatype, pos);
-    case Type::Char: case Type::String: case Type::Bitset: case Type::Word: case Type::LitWord:
-        return match_literal(m, held, pos);
-    default:
-        return match_literal(m, word, pos);
+        case Type::Block: return match_rules(m, held.series, pos);
+        case Type::Datatype: return match_datatype(m, held.datatype, pos);
+        case Type::Char:
+        case Type::String:
+        case Type::Bitset:
+        case Type::Word:
+        case Type::LitWord: return match_literal(m, held, pos);
+        default: return match_literal(m, word, pos);
     }
 }
 
@@ -409,26 +429,20 @@ bool match_element(const Matcher& m, Series* rules, int32_t r, int32_t& pos) {
     int32_t start = pos;
     bool matched;
     switch (v.type) {
-    case Type::Integer:
-        return v.integer <= 0 || match_count(m, rules, r + 1, v.integer, pos);
-    case Type::SetWord:
-        assign_set_word(v, series_value(m.input_type, m.input, pos));
-        return true;
-    case Type::Paren:
-        run_action(m, v, pos);
-        return true;
-    case Type::Block:
-        return match_rules(m, v.series, pos);
-    case Type::Datatype:
-        return match_datatype(m, v.datatype, pos);
-    case Type::Word: {
-        Keyword keyword = keyword_of(v);
-        matched = keyword == Keyword::NotKeyword ? match_word(m, v, pos)
-                                                 : match_keyword(m, keyword, rules, r, pos);
-        break;
-    }
-    default:
-        return match_literal(m, v, pos);
+        case Type::Integer: return v.integer <= 0 || match_count(m, rules, r + 1, v.integer, pos);
+        case Type::SetWord:
+            assign_set_word(v, series_value(m.input_type, m.input, pos));
+            return true;
+        case Type::Paren: run_action(m, v, pos); return true;
+        case Type::Block: return match_rules(m, v.series, pos);
+        case Type::Datatype: return match_datatype(m, v.datatype, pos);
+        case Type::Word: {
+            Keyword keyword = keyword_of(v);
+            matched = keyword == Keyword::NotKeyword ? match_word(m, v, pos)
+                                                     : match_keyword(m, keyword, rules, r, pos);
+            break;
+        }
+        default: return match_literal(m, v, pos);
     }
     if (!matched) pos = start;
     return matched;
@@ -477,20 +491,21 @@ Value split_text(const Value& input, const uint8_t* delimiter, int32_t delimiter
     int32_t tail = input.series->length;
     int32_t piece = clamped_index(input);
     for (int32_t pos = piece; pos <= tail - delimiter_length;) {
-        const void* hit = std::memchr(bytes + pos, delimiter[0], size_t(tail - delimiter_length - pos + 1));
+        const void* hit =
+            std::memchr(bytes + pos, delimiter[0], size_t(tail - delimiter_length - pos + 1));
         if (!hit) break;
         pos = int32_t(static_cast<const uint8_t*>(hit) - bytes);
         if (std::memcmp(bytes + pos, delimiter, size_t(delimiter_length)) != 0) {
             pos++;
             continue;
         }
-        series_append_value(result.series,
-                            make_string(reinterpret_cast<const char*>(bytes + piece), size_t(pos - piece)));
+        series_append_value(result.series, make_string(reinterpret_cast<const char*>(bytes + piece),
+                                                       size_t(pos - piece)));
         pos += delimiter_length;
         piece = pos;
     }
-    series_append_value(result.series,
-                        make_string(reinterpret_cast<const char*>(bytes + piece), size_t(tail - piece)));
+    series_append_value(result.series, make_string(reinterpret_cast<const char*>(bytes + piece),
+                                                   size_t(tail - piece)));
     return result;
 }
 
@@ -513,7 +528,8 @@ void native_parse(Value& result, Value* args, int) {
     if (rules.type == Type::Char) {
         result = split_text(input, &rules.ch, 1);
     } else if ((rules.type == Type::String || rules.type == Type::Binary) && rules.series) {
-        result = split_text(input, series_bytes(rules.series) + clamped_index(rules), remaining_length(rules));
+        result = split_text(input, series_bytes(rules.series) + clamped_index(rules),
+                            remaining_length(rules));
     }
 }
 
