@@ -7,6 +7,8 @@ print mold compress ""
 ; expect: #{789C03000000000100000000}
 print decompress compress "text"
 ; expect: text
+print mold decompress compress ""
+; expect: ""
 print mold decompress compress #{0001}
 ; expect: "^@^A"
 big: copy ""
