@@ -456,6 +456,7 @@ bool is_bar(Series* rules, int32_t r) {
 // the input position the block started at.
 bool match_rules(const Matcher& m, Series* rules, int32_t& pos) {
     check_stack_depth();
+    if (!rules) return false;
     int32_t start = pos;
     int32_t r = 0;
     for (;;) {

@@ -50,6 +50,8 @@ print checksum/key long-text long-key
 ; expect: #{AA4AE5E15272D00E95705637CE8A3B55ED402112}
 print checksum/key/method long-text long-key 'md5
 ; expect: #{6B1AB7FE4BD7BF8F0B62E6CE61B9D0CD}
+print checksum/key "data" ""
+; expect: #{257D2C35443AF1E2FE590BCF71D7CFC2E7253310}
 print checksum/key/method/secure "data" "key" 'md5
 ; expect: #{104152C5BFDCA07BC633EEBD46199F0255C9F49D}
 
