@@ -17,4 +17,5 @@
         lf: #"^/"
         zero: 0
         view?: false
+        charset: func [chars] [make bitset! chars]
     ]

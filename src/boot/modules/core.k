@@ -226,6 +226,7 @@
         lf: #"^/"
         zero: 0
         view?: false
+        charset: func [chars] [make bitset! chars]
     ]
     ; ---- 4. the system object -------------------------------------------------
     [
