@@ -49,26 +49,44 @@ int64_t clamp_to_int64(long double d) {
 }
 
 // The nearest integer, halves away from zero.
-int64_t round_half_away(long double d) { return clamp_to_int64(std::round(d)); }
+int64_t round_half_away(long double d) {
+    return clamp_to_int64(std::round(d));
+}
 
-int64_t wrap_add(int64_t a, int64_t b) { return int64_t(uint64_t(a) + uint64_t(b)); }
-int64_t wrap_sub(int64_t a, int64_t b) { return int64_t(uint64_t(a) - uint64_t(b)); }
-int64_t wrap_mul(int64_t a, int64_t b) { return int64_t(uint64_t(a) * uint64_t(b)); }
-int64_t wrap_neg(int64_t a) { return int64_t(0 - uint64_t(a)); }
+int64_t wrap_add(int64_t a, int64_t b) {
+    return int64_t(uint64_t(a) + uint64_t(b));
+}
+int64_t wrap_sub(int64_t a, int64_t b) {
+    return int64_t(uint64_t(a) - uint64_t(b));
+}
+int64_t wrap_mul(int64_t a, int64_t b) {
+    return int64_t(uint64_t(a) * uint64_t(b));
+}
+int64_t wrap_neg(int64_t a) {
+    return int64_t(0 - uint64_t(a));
+}
 
 // Truncating division and remainder without the one overflowing case
 // (the most negative integer divided by -1 wraps to itself).
-int64_t wrap_div(int64_t a, int64_t b) { return b == -1 ? wrap_neg(a) : a / b; }
-int64_t wrap_rem(int64_t a, int64_t b) { return b == -1 ? 0 : a % b; }
+int64_t wrap_div(int64_t a, int64_t b) {
+    return b == -1 ? wrap_neg(a) : a / b;
+}
+int64_t wrap_rem(int64_t a, int64_t b) {
+    return b == -1 ? 0 : a % b;
+}
 
 int64_t floor_div(int64_t a, int64_t b) {
     int64_t q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0))) q--;
     return q;
 }
-int64_t floor_mod(int64_t a, int64_t b) { return a - floor_div(a, b) * b; }
+int64_t floor_mod(int64_t a, int64_t b) {
+    return a - floor_div(a, b) * b;
+}
 
-bool is_number(const Value& v) { return v.type == Type::Integer || v.type == Type::Decimal; }
+bool is_number(const Value& v) {
+    return v.type == Type::Integer || v.type == Type::Decimal;
+}
 double number_of(const Value& v) {
     return v.type == Type::Integer ? double(v.integer) : v.decimal;
 }
@@ -84,7 +102,9 @@ Value split_ns(int64_t n) {
     return time_value(n / k_nanos_per_second, int32_t(n % k_nanos_per_second));
 }
 
-uint8_t clamp_byte(int64_t n) { return n < 0 ? 0 : n > 255 ? 255 : uint8_t(n); }
+uint8_t clamp_byte(int64_t n) {
+    return n < 0 ? 0 : n > 255 ? 255 : uint8_t(n);
+}
 uint8_t clamp_byte(long double d) {
     if (std::isnan(d)) return 0;
     return d < 0 ? 0 : d > 255 ? 255 : uint8_t(d);
@@ -99,12 +119,12 @@ int tuple_byte(const Value& t, int i) {
 
 const char* op_name(ArithOp op) {
     switch (op) {
-    case ArithOp::Add: return "add";
-    case ArithOp::Subtract: return "subtract";
-    case ArithOp::Multiply: return "multiply";
-    case ArithOp::Divide: return "divide";
-    case ArithOp::Remainder: return "remainder";
-    case ArithOp::Power: return "power";
+        case ArithOp::Add: return "add";
+        case ArithOp::Subtract: return "subtract";
+        case ArithOp::Multiply: return "multiply";
+        case ArithOp::Divide: return "divide";
+        case ArithOp::Remainder: return "remainder";
+        case ArithOp::Power: return "power";
     }
     return "?";
 }
@@ -112,37 +132,39 @@ const char* op_name(ArithOp op) {
 [[noreturn]] void cannot_use(ArithOp op, const Value& culprit) {
     raise_error("cannot-use", op_name(op), type_name(culprit.type));
 }
-[[noreturn]] void divide_by_zero() { raise_error("divide-by-zero"); }
+[[noreturn]] void divide_by_zero() {
+    raise_error("divide-by-zero");
+}
 
 // ---- arithmetic by datatype --------------------------------------------------
 
 Value integer_arith(ArithOp op, int64_t a, int64_t b) {
     switch (op) {
-    case ArithOp::Add: return integer_value(wrap_add(a, b));
-    case ArithOp::Subtract: return integer_value(wrap_sub(a, b));
-    case ArithOp::Multiply: return integer_value(wrap_mul(a, b));
-    case ArithOp::Divide:
-        if (b == 0) divide_by_zero();
-        if (wrap_rem(a, b) == 0) return integer_value(wrap_div(a, b));
-        return decimal_value(double(a) / double(b));
-    case ArithOp::Remainder:
-        if (b == 0) divide_by_zero();
-        return integer_value(wrap_rem(a, b));
-    case ArithOp::Power: return decimal_value(std::pow(double(a), double(b)));
+        case ArithOp::Add: return integer_value(wrap_add(a, b));
+        case ArithOp::Subtract: return integer_value(wrap_sub(a, b));
+        case ArithOp::Multiply: return integer_value(wrap_mul(a, b));
+        case ArithOp::Divide:
+            if (b == 0) divide_by_zero();
+            if (wrap_rem(a, b) == 0) return integer_value(wrap_div(a, b));
+            return decimal_value(double(a) / double(b));
+        case ArithOp::Remainder:
+            if (b == 0) divide_by_zero();
+            return integer_value(wrap_rem(a, b));
+        case ArithOp::Power: return decimal_value(std::pow(double(a), double(b)));
     }
     return none_value();
 }
 
 Value decimal_arith(ArithOp op, double a, double b) {
     switch (op) {
-    case ArithOp::Add: return decimal_value(a + b);
-    case ArithOp::Subtract: return decimal_value(a - b);
-    case ArithOp::Multiply: return decimal_value(a * b);
-    case ArithOp::Divide:
-        if (b == 0.0) divide_by_zero();
-        return decimal_value(a / b);
-    case ArithOp::Remainder: return decimal_value(std::fmod(a, b));
-    case ArithOp::Power: return decimal_value(std::pow(a, b));
+        case ArithOp::Add: return decimal_value(a + b);
+        case ArithOp::Subtract: return decimal_value(a - b);
+        case ArithOp::Multiply: return decimal_value(a * b);
+        case ArithOp::Divide:
+            if (b == 0.0) divide_by_zero();
+            return decimal_value(a / b);
+        case ArithOp::Remainder: return decimal_value(std::fmod(a, b));
+        case ArithOp::Power: return decimal_value(std::pow(a, b));
     }
     return none_value();
 }
@@ -154,12 +176,12 @@ Value tuple_tuple_arith(ArithOp op, const Value& a, const Value& b) {
     for (int i = 0; i < length; i++) {
         int x = tuple_byte(a, i), y = tuple_byte(b, i);
         switch (op) {
-        case ArithOp::Add: out[i] = clamp_byte(int64_t(x + y)); break;
-        case ArithOp::Subtract: out[i] = clamp_byte(int64_t(x - y)); break;
-        case ArithOp::Multiply: out[i] = clamp_byte(int64_t(x * y)); break;
-        case ArithOp::Divide: out[i] = y == 0 ? 0 : uint8_t(x / y); break;
-        case ArithOp::Remainder: out[i] = y == 0 ? 0 : uint8_t(x % y); break;
-        case ArithOp::Power: out[i] = 0; break;
+            case ArithOp::Add: out[i] = clamp_byte(int64_t(x + y)); break;
+            case ArithOp::Subtract: out[i] = clamp_byte(int64_t(x - y)); break;
+            case ArithOp::Multiply: out[i] = clamp_byte(int64_t(x * y)); break;
+            case ArithOp::Divide: out[i] = y == 0 ? 0 : uint8_t(x / y); break;
+            case ArithOp::Remainder: out[i] = y == 0 ? 0 : uint8_t(x % y); break;
+            case ArithOp::Power: out[i] = 0; break;
         }
     }
     return tuple_value(out, length);
@@ -176,14 +198,14 @@ Value tuple_number_arith(ArithOp op, const Value& a, const Value& b) {
     for (int i = 0; i < length; i++) {
         int64_t x = a.tuple[i];
         switch (op) {
-        case ArithOp::Add: out[i] = clamp_byte(x + small); break;
-        case ArithOp::Subtract: out[i] = clamp_byte(x - small); break;
-        case ArithOp::Multiply: out[i] = clamp_byte(x * small); break;
-        case ArithOp::Divide:
-            out[i] = d == 0.0 ? 0 : clamp_byte((long double)std::floor(double(x) / d));
-            break;
-        case ArithOp::Remainder: out[i] = n == 0 ? 0 : uint8_t(x % n); break;
-        case ArithOp::Power: out[i] = uint8_t(x); break;
+            case ArithOp::Add: out[i] = clamp_byte(x + small); break;
+            case ArithOp::Subtract: out[i] = clamp_byte(x - small); break;
+            case ArithOp::Multiply: out[i] = clamp_byte(x * small); break;
+            case ArithOp::Divide:
+                out[i] = d == 0.0 ? 0 : clamp_byte((long double)std::floor(double(x) / d));
+                break;
+            case ArithOp::Remainder: out[i] = n == 0 ? 0 : uint8_t(x % n); break;
+            case ArithOp::Power: out[i] = uint8_t(x); break;
         }
     }
     return tuple_value(out, length);
@@ -203,59 +225,61 @@ Value number_times_tuple(double d, const Value& t) {
 Value pair_arith(ArithOp op, const Value& a, const Value& b) {
     if (b.type == Type::Pair) {
         switch (op) {
-        case ArithOp::Add: return pair_value(wrap_add(a.pair.x, b.pair.x), wrap_add(a.pair.y, b.pair.y));
-        case ArithOp::Subtract:
-            return pair_value(wrap_sub(a.pair.x, b.pair.x), wrap_sub(a.pair.y, b.pair.y));
-        case ArithOp::Multiply:
-            return pair_value(wrap_mul(a.pair.x, b.pair.x), wrap_mul(a.pair.y, b.pair.y));
-        case ArithOp::Divide:
-            if (b.pair.x == 0 || b.pair.y == 0) divide_by_zero();
-            return pair_value(wrap_div(a.pair.x, b.pair.x), wrap_div(a.pair.y, b.pair.y));
-        default: cannot_use(op, a);
+            case ArithOp::Add:
+                return pair_value(wrap_add(a.pair.x, b.pair.x), wrap_add(a.pair.y, b.pair.y));
+            case ArithOp::Subtract:
+                return pair_value(wrap_sub(a.pair.x, b.pair.x), wrap_sub(a.pair.y, b.pair.y));
+            case ArithOp::Multiply:
+                return pair_value(wrap_mul(a.pair.x, b.pair.x), wrap_mul(a.pair.y, b.pair.y));
+            case ArithOp::Divide:
+                if (b.pair.x == 0 || b.pair.y == 0) divide_by_zero();
+                return pair_value(wrap_div(a.pair.x, b.pair.x), wrap_div(a.pair.y, b.pair.y));
+            default: cannot_use(op, a);
         }
     }
     if (!is_number(b)) cannot_use(op, a);
     double d = number_of(b);
     switch (op) {
-    case ArithOp::Add:
-    case ArithOp::Subtract: {
-        int64_t n = round_half_away(d);
-        if (op == ArithOp::Subtract) n = wrap_neg(n);
-        return pair_value(wrap_add(a.pair.x, n), wrap_add(a.pair.y, n));
-    }
-    case ArithOp::Multiply:
-        return pair_value(clamp_to_int64((long double)a.pair.x * d),
-                          clamp_to_int64((long double)a.pair.y * d));
-    case ArithOp::Divide:
-        if (d == 0.0) divide_by_zero();
-        return pair_value(clamp_to_int64((long double)a.pair.x / d),
-                          clamp_to_int64((long double)a.pair.y / d));
-    default: cannot_use(op, a);
+        case ArithOp::Add:
+        case ArithOp::Subtract: {
+            int64_t n = round_half_away(d);
+            if (op == ArithOp::Subtract) n = wrap_neg(n);
+            return pair_value(wrap_add(a.pair.x, n), wrap_add(a.pair.y, n));
+        }
+        case ArithOp::Multiply:
+            return pair_value(clamp_to_int64((long double)a.pair.x * d),
+                              clamp_to_int64((long double)a.pair.y * d));
+        case ArithOp::Divide:
+            if (d == 0.0) divide_by_zero();
+            return pair_value(clamp_to_int64((long double)a.pair.x / d),
+                              clamp_to_int64((long double)a.pair.y / d));
+        default: cannot_use(op, a);
     }
 }
 
 Value money_number_arith(ArithOp op, int64_t raw, double d, const Value& culprit) {
     switch (op) {
-    case ArithOp::Add: return money_value(wrap_add(raw, round_half_away((long double)d * 10000)));
-    case ArithOp::Subtract:
-        return money_value(wrap_sub(raw, round_half_away((long double)d * 10000)));
-    case ArithOp::Multiply: return money_value(round_half_away((long double)raw * d));
-    case ArithOp::Divide:
-        if (d == 0.0) divide_by_zero();
-        return money_value(round_half_away((long double)raw / d));
-    default: cannot_use(op, culprit);
+        case ArithOp::Add:
+            return money_value(wrap_add(raw, round_half_away((long double)d * 10000)));
+        case ArithOp::Subtract:
+            return money_value(wrap_sub(raw, round_half_away((long double)d * 10000)));
+        case ArithOp::Multiply: return money_value(round_half_away((long double)raw * d));
+        case ArithOp::Divide:
+            if (d == 0.0) divide_by_zero();
+            return money_value(round_half_away((long double)raw / d));
+        default: cannot_use(op, culprit);
     }
 }
 
 Value money_arith(ArithOp op, const Value& a, const Value& b) {
     if (b.type == Type::Money) {
         switch (op) {
-        case ArithOp::Add: return money_value(wrap_add(a.money, b.money));
-        case ArithOp::Subtract: return money_value(wrap_sub(a.money, b.money));
-        case ArithOp::Divide:
-            if (b.money == 0) divide_by_zero();
-            return decimal_value(double(a.money) / double(b.money));
-        default: cannot_use(op, b);
+            case ArithOp::Add: return money_value(wrap_add(a.money, b.money));
+            case ArithOp::Subtract: return money_value(wrap_sub(a.money, b.money));
+            case ArithOp::Divide:
+                if (b.money == 0) divide_by_zero();
+                return decimal_value(double(a.money) / double(b.money));
+            default: cannot_use(op, b);
         }
     }
     if (!is_number(b)) cannot_use(op, b);
@@ -264,18 +288,19 @@ Value money_arith(ArithOp op, const Value& a, const Value& b) {
 
 Value time_number_arith(ArithOp op, const Value& t, double d, const Value& culprit) {
     switch (op) {
-    case ArithOp::Add:
-    case ArithOp::Subtract: {
-        int64_t n = round_half_away(d);
-        Value r = t;
-        r.time.seconds = op == ArithOp::Add ? wrap_add(t.time.seconds, n) : wrap_sub(t.time.seconds, n);
-        return r;
-    }
-    case ArithOp::Multiply: return split_ns(round_half_away((long double)total_ns(t) * d));
-    case ArithOp::Divide:
-        if (d == 0.0) divide_by_zero();
-        return split_ns(clamp_to_int64(std::floor((long double)total_ns(t) / d)));
-    default: cannot_use(op, culprit);
+        case ArithOp::Add:
+        case ArithOp::Subtract: {
+            int64_t n = round_half_away(d);
+            Value r = t;
+            r.time.seconds =
+                op == ArithOp::Add ? wrap_add(t.time.seconds, n) : wrap_sub(t.time.seconds, n);
+            return r;
+        }
+        case ArithOp::Multiply: return split_ns(round_half_away((long double)total_ns(t) * d));
+        case ArithOp::Divide:
+            if (d == 0.0) divide_by_zero();
+            return split_ns(clamp_to_int64(std::floor((long double)total_ns(t) / d)));
+        default: cannot_use(op, culprit);
     }
 }
 
@@ -299,12 +324,12 @@ Value time_arith(ArithOp op, const Value& a, const Value& b) {
     if (b.type == Type::Time) {
         int64_t x = total_ns(a), y = total_ns(b);
         switch (op) {
-        case ArithOp::Add: return split_ns(wrap_add(x, y));
-        case ArithOp::Subtract: return split_ns(wrap_sub(x, y));
-        case ArithOp::Divide:
-            if (y == 0) divide_by_zero();
-            return integer_value(wrap_div(x, y));
-        default: cannot_use(op, b);
+            case ArithOp::Add: return split_ns(wrap_add(x, y));
+            case ArithOp::Subtract: return split_ns(wrap_sub(x, y));
+            case ArithOp::Divide:
+                if (y == 0) divide_by_zero();
+                return integer_value(wrap_div(x, y));
+            default: cannot_use(op, b);
         }
     }
     if (b.type == Type::Date && op == ArithOp::Add) return date_plus_time(op, b, a);
@@ -331,26 +356,28 @@ Value number_arith(ArithOp op, const Value& a, const Value& b) {
     if (is_number(b)) return decimal_arith(op, number_of(a), number_of(b));
     double d = number_of(a);
     switch (b.type) {
-    case Type::Tuple:
-        if (op == ArithOp::Multiply) return number_times_tuple(d, b);
-        break;
-    case Type::Pair:
-        if (op == ArithOp::Add || op == ArithOp::Multiply) return pair_arith(op, b, a);
-        break;
-    case Type::Money:
-        if (op == ArithOp::Multiply) return money_value(round_half_away((long double)b.money * d));
-        if (op == ArithOp::Add)
-            return money_value(wrap_add(round_half_away((long double)d * 10000), b.money));
-        if (op == ArithOp::Subtract)
-            return money_value(wrap_sub(round_half_away((long double)d * 10000), b.money));
-        break;
-    case Type::Time:
-        if (op == ArithOp::Add || op == ArithOp::Multiply) return time_number_arith(op, b, d, b);
-        break;
-    case Type::Date:
-        if (op == ArithOp::Add && a.type == Type::Integer) return date_plus_days(b, a.integer);
-        break;
-    default: break;
+        case Type::Tuple:
+            if (op == ArithOp::Multiply) return number_times_tuple(d, b);
+            break;
+        case Type::Pair:
+            if (op == ArithOp::Add || op == ArithOp::Multiply) return pair_arith(op, b, a);
+            break;
+        case Type::Money:
+            if (op == ArithOp::Multiply)
+                return money_value(round_half_away((long double)b.money * d));
+            if (op == ArithOp::Add)
+                return money_value(wrap_add(round_half_away((long double)d * 10000), b.money));
+            if (op == ArithOp::Subtract)
+                return money_value(wrap_sub(round_half_away((long double)d * 10000), b.money));
+            break;
+        case Type::Time:
+            if (op == ArithOp::Add || op == ArithOp::Multiply)
+                return time_number_arith(op, b, d, b);
+            break;
+        case Type::Date:
+            if (op == ArithOp::Add && a.type == Type::Integer) return date_plus_days(b, a.integer);
+            break;
+        default: break;
     }
     cannot_use(op, b);
 }
@@ -362,24 +389,24 @@ Value arith_values(ArithOp op, const Value& a, const Value& b) {
     if (a.type == Type::Integer && b.type == Type::Integer)
         return integer_arith(op, a.integer, b.integer);
     switch (a.type) {
-    case Type::Integer:
-    case Type::Decimal: return number_arith(op, a, b);
-    case Type::Tuple:
-        if (b.type == Type::Tuple) return tuple_tuple_arith(op, a, b);
-        if (is_number(b)) return tuple_number_arith(op, a, b);
-        cannot_use(op, a);
-    case Type::Pair: return pair_arith(op, a, b);
-    case Type::Char:
-        if (b.type == Type::Integer && (op == ArithOp::Add || op == ArithOp::Subtract)) {
-            uint64_t code = op == ArithOp::Add ? uint64_t(a.ch) + uint64_t(b.integer)
-                                               : uint64_t(a.ch) - uint64_t(b.integer);
-            return char_value(uint8_t(code & 0xFF));
-        }
-        cannot_use(op, a);
-    case Type::Money: return money_arith(op, a, b);
-    case Type::Time: return time_arith(op, a, b);
-    case Type::Date: return date_arith(op, a, b);
-    default: cannot_use(op, a);
+        case Type::Integer:
+        case Type::Decimal: return number_arith(op, a, b);
+        case Type::Tuple:
+            if (b.type == Type::Tuple) return tuple_tuple_arith(op, a, b);
+            if (is_number(b)) return tuple_number_arith(op, a, b);
+            cannot_use(op, a);
+        case Type::Pair: return pair_arith(op, a, b);
+        case Type::Char:
+            if (b.type == Type::Integer && (op == ArithOp::Add || op == ArithOp::Subtract)) {
+                uint64_t code = op == ArithOp::Add ? uint64_t(a.ch) + uint64_t(b.integer)
+                                                   : uint64_t(a.ch) - uint64_t(b.integer);
+                return char_value(uint8_t(code & 0xFF));
+            }
+            cannot_use(op, a);
+        case Type::Money: return money_arith(op, a, b);
+        case Type::Time: return time_arith(op, a, b);
+        case Type::Date: return date_arith(op, a, b);
+        default: cannot_use(op, a);
     }
 }
 
@@ -396,26 +423,28 @@ int order_of(T a, T b) {
 // values of other types; false for types that have none.
 bool leading_number(const Value& v, long double& out) {
     switch (v.type) {
-    case Type::None:
-    case Type::Unset: out = 0; return true;
-    case Type::Logic: out = v.logic ? 1 : 0; return true;
-    case Type::Char: out = v.ch; return true;
-    case Type::Tuple: {
-        uint64_t bits = 0;
-        for (int i = 7; i >= 0; i--) bits = (bits << 8) | uint64_t(tuple_byte(v, i));
-        out = (long double)int64_t(bits);
-        return true;
-    }
-    case Type::Pair: out = (long double)v.pair.x; return true;
-    case Type::Datatype: out = v.datatype; return true;
-    case Type::Time: out = (long double)v.time.seconds; return true;
-    case Type::Date: out = (long double)v.date.day; return true;
-    case Type::Money: out = (long double)v.money; return true;
-    default: return false;
+        case Type::None:
+        case Type::Unset: out = 0; return true;
+        case Type::Logic: out = v.logic ? 1 : 0; return true;
+        case Type::Char: out = v.ch; return true;
+        case Type::Tuple: {
+            uint64_t bits = 0;
+            for (int i = 7; i >= 0; i--) bits = (bits << 8) | uint64_t(tuple_byte(v, i));
+            out = (long double)int64_t(bits);
+            return true;
+        }
+        case Type::Pair: out = (long double)v.pair.x; return true;
+        case Type::Datatype: out = v.datatype; return true;
+        case Type::Time: out = (long double)v.time.seconds; return true;
+        case Type::Date: out = (long double)v.date.day; return true;
+        case Type::Money: out = (long double)v.money; return true;
+        default: return false;
     }
 }
 
-int lower_byte(int c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+int lower_byte(int c) {
+    return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+}
 
 int compare_bytes(const uint8_t* a, int64_t alen, const uint8_t* b, int64_t blen,
                   bool case_sensitive) {
@@ -455,30 +484,30 @@ int compare_values(const Value& a, const Value& b, bool case_sensitive) {
     }
     if (a.type != b.type) return 0;
     switch (a.type) {
-    case Type::Char: return order_of(a.ch, b.ch);
-    case Type::Pair:
-        if (a.pair.x != b.pair.x) return order_of(a.pair.x, b.pair.x);
-        return order_of(a.pair.y, b.pair.y);
-    case Type::Tuple: {
-        int length = std::max(tuple_length(a), tuple_length(b));
-        for (int i = 0; i < length; i++) {
-            int x = tuple_byte(a, i), y = tuple_byte(b, i);
-            if (x != y) return x < y ? -1 : 1;
+        case Type::Char: return order_of(a.ch, b.ch);
+        case Type::Pair:
+            if (a.pair.x != b.pair.x) return order_of(a.pair.x, b.pair.x);
+            return order_of(a.pair.y, b.pair.y);
+        case Type::Tuple: {
+            int length = std::max(tuple_length(a), tuple_length(b));
+            for (int i = 0; i < length; i++) {
+                int x = tuple_byte(a, i), y = tuple_byte(b, i);
+                if (x != y) return x < y ? -1 : 1;
+            }
+            return 0;
         }
-        return 0;
-    }
-    case Type::Date: return order_of(date_instant(a), date_instant(b));
-    case Type::Time: return order_of(time_seconds(a), time_seconds(b));
-    case Type::Money: return order_of(a.money, b.money);
-    case Type::String: {
-        // The whole texts, from the head of each series.
-        Series* x = a.series;
-        Series* y = b.series;
-        if (!x || !y) return order_of(x != nullptr, y != nullptr);
-        return compare_bytes(series_bytes(x), x->length, series_bytes(y), y->length,
-                             case_sensitive);
-    }
-    default: return 0;
+        case Type::Date: return order_of(date_instant(a), date_instant(b));
+        case Type::Time: return order_of(time_seconds(a), time_seconds(b));
+        case Type::Money: return order_of(a.money, b.money);
+        case Type::String: {
+            // The whole texts, from the head of each series.
+            Series* x = a.series;
+            Series* y = b.series;
+            if (!x || !y) return order_of(x != nullptr, y != nullptr);
+            return compare_bytes(series_bytes(x), x->length, series_bytes(y), y->length,
+                                 case_sensitive);
+        }
+        default: return 0;
     }
 }
 
@@ -508,18 +537,18 @@ void native_power(Value& result, Value* args, int) {
 void native_negate(Value& result, Value* args, int) {
     Value v = args[0];
     switch (v.type) {
-    case Type::Integer: v.integer = wrap_neg(v.integer); break;
-    case Type::Decimal: v.decimal = -v.decimal; break;
-    case Type::Pair:
-        v.pair.x = wrap_neg(v.pair.x);
-        v.pair.y = wrap_neg(v.pair.y);
-        break;
-    case Type::Time:
-        v.time.seconds = wrap_neg(v.time.seconds);
-        v.time.nanos = -v.time.nanos;
-        break;
-    case Type::Money: v.money = wrap_neg(v.money); break;
-    default: break;
+        case Type::Integer: v.integer = wrap_neg(v.integer); break;
+        case Type::Decimal: v.decimal = -v.decimal; break;
+        case Type::Pair:
+            v.pair.x = wrap_neg(v.pair.x);
+            v.pair.y = wrap_neg(v.pair.y);
+            break;
+        case Type::Time:
+            v.time.seconds = wrap_neg(v.time.seconds);
+            v.time.nanos = -v.time.nanos;
+            break;
+        case Type::Money: v.money = wrap_neg(v.money); break;
+        default: break;
     }
     result = v;
 }
@@ -536,11 +565,11 @@ void native_absolute(Value& result, Value* args, int) {
 // The magnitude a value stands for when rounding, in extended precision.
 bool rounding_magnitude(const Value& v, long double& out) {
     switch (v.type) {
-    case Type::Integer: out = (long double)v.integer; return true;
-    case Type::Decimal: out = v.decimal; return true;
-    case Type::Money: out = (long double)v.money / 10000.0L; return true;
-    case Type::Time: out = time_seconds(v); return true;
-    default: return false;
+        case Type::Integer: out = (long double)v.integer; return true;
+        case Type::Decimal: out = v.decimal; return true;
+        case Type::Money: out = (long double)v.money / 10000.0L; return true;
+        case Type::Time: out = time_seconds(v); return true;
+        default: return false;
     }
 }
 
@@ -656,7 +685,9 @@ int64_t next_random() {
     return int64_t((g_random_state >> 16) & 0x7FFF);
 }
 
-int64_t random_up_to(int64_t n) { return n <= 0 ? 0 : next_random() % n + 1; }
+int64_t random_up_to(int64_t n) {
+    return n <= 0 ? 0 : next_random() % n + 1;
+}
 
 void seed_random(const Value& v) {
     uint32_t low;
@@ -672,16 +703,16 @@ void native_random(Value& result, Value* args, int) {
         return;
     }
     switch (v.type) {
-    case Type::Integer: v.integer = random_up_to(v.integer); break;
-    case Type::Pair:
-        v.pair.y = random_up_to(v.pair.y);
-        v.pair.x = random_up_to(v.pair.x);
-        break;
-    case Type::Tuple:
-        for (int i = 0; i < tuple_length(v); i++)
-            if (v.tuple[i] != 0) v.tuple[i] = uint8_t(next_random() % v.tuple[i]);
-        break;
-    default: break;
+        case Type::Integer: v.integer = random_up_to(v.integer); break;
+        case Type::Pair:
+            v.pair.y = random_up_to(v.pair.y);
+            v.pair.x = random_up_to(v.pair.x);
+            break;
+        case Type::Tuple:
+            for (int i = 0; i < tuple_length(v); i++)
+                if (v.tuple[i] != 0) v.tuple[i] = uint8_t(next_random() % v.tuple[i]);
+            break;
+        default: break;
     }
     result = v;
 }
@@ -715,7 +746,9 @@ void native_even(Value& result, Value* args, int) {
     result = logic_value(args[0].type == Type::Integer && (args[0].integer & 1) == 0);
 }
 
-void native_not(Value& result, Value* args, int) { result = logic_value(!is_true(args[0])); }
+void native_not(Value& result, Value* args, int) {
+    result = logic_value(!is_true(args[0]));
+}
 void native_and(Value& result, Value* args, int) {
     result = logic_value(is_true(args[0]) && is_true(args[1]));
 }
@@ -767,7 +800,9 @@ void native_lesser_or_equal(Value& result, Value* args, int) {
 // two values are ordered whole, ties going to the first.
 Value extreme_of(const Value& a, const Value& b, bool want_max) {
     if (a.type == Type::Pair && b.type == Type::Pair) {
-        auto pick = [&](int64_t x, int64_t y) { return want_max ? std::max(x, y) : std::min(x, y); };
+        auto pick = [&](int64_t x, int64_t y) {
+            return want_max ? std::max(x, y) : std::min(x, y);
+        };
         return pair_value(pick(a.pair.x, b.pair.x), pick(a.pair.y, b.pair.y));
     }
     if (a.type == Type::Tuple && b.type == Type::Tuple) {
@@ -784,8 +819,12 @@ Value extreme_of(const Value& a, const Value& b, bool want_max) {
     return order <= 0 ? a : b;
 }
 
-void native_maximum(Value& result, Value* args, int) { result = extreme_of(args[0], args[1], true); }
-void native_minimum(Value& result, Value* args, int) { result = extreme_of(args[0], args[1], false); }
+void native_maximum(Value& result, Value* args, int) {
+    result = extreme_of(args[0], args[1], true);
+}
+void native_minimum(Value& result, Value* args, int) {
+    result = extreme_of(args[0], args[1], false);
+}
 
 // ---- now --------------------------------------------------------------------------
 
@@ -818,16 +857,24 @@ void native_now(Value& result, Value* args, int) {
     int64_t day_number = days_from_civil(year, month, day);
     int64_t seconds = fields.tm_hour * 3600 + fields.tm_min * 60 + fields.tm_sec;
 
-    if (has_refinement(args, "year")) result = integer_value(year);
-    else if (has_refinement(args, "month")) result = integer_value(month);
-    else if (has_refinement(args, "day")) result = integer_value(day);
-    else if (has_refinement(args, "weekday")) result = integer_value(weekday_of(day_number));
+    if (has_refinement(args, "year"))
+        result = integer_value(year);
+    else if (has_refinement(args, "month"))
+        result = integer_value(month);
+    else if (has_refinement(args, "day"))
+        result = integer_value(day);
+    else if (has_refinement(args, "weekday"))
+        result = integer_value(weekday_of(day_number));
     else if (has_refinement(args, "yearday"))
         result = integer_value(day_number - days_from_civil(year, 1, 1) + 1);
-    else if (has_refinement(args, "zone")) result = time_value(int64_t(zone) * 60, 0);
-    else if (has_refinement(args, "time")) result = time_value(seconds, 0);
-    else if (has_refinement(args, "date")) result = date_value(day_number, 0, 0, 0, false);
-    else result = date_value(day_number, seconds, 0, zone, true);
+    else if (has_refinement(args, "zone"))
+        result = time_value(int64_t(zone) * 60, 0);
+    else if (has_refinement(args, "time"))
+        result = time_value(seconds, 0);
+    else if (has_refinement(args, "date"))
+        result = date_value(day_number, 0, 0, 0, false);
+    else
+        result = date_value(day_number, seconds, 0, zone, true);
 }
 
 // ---- case conversion --------------------------------------------------------------
@@ -864,11 +911,19 @@ void convert_case(Value& result, Value* args, int (*convert)(int)) {
     result = copy;
 }
 
-int ascii_upper(int c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
-int ascii_lower(int c) { return lower_byte(c); }
+int ascii_upper(int c) {
+    return (c >= 'a' && c <= 'z') ? c - 32 : c;
+}
+int ascii_lower(int c) {
+    return lower_byte(c);
+}
 
-void native_uppercase(Value& result, Value* args, int) { convert_case(result, args, ascii_upper); }
-void native_lowercase(Value& result, Value* args, int) { convert_case(result, args, ascii_lower); }
+void native_uppercase(Value& result, Value* args, int) {
+    convert_case(result, args, ascii_upper);
+}
+void native_lowercase(Value& result, Value* args, int) {
+    convert_case(result, args, ascii_lower);
+}
 
 const NativeEntry k_rows[] = {
     {"add", "value1 value2", native_add},

@@ -11,12 +11,14 @@ namespace kelvo {
 
 namespace {
 
-bool is_type(const Value& v, Type t) { return v.type == t; }
+bool is_type(const Value& v, Type t) {
+    return v.type == t;
+}
 
-#define KELVO_TYPE_TEST(handler, test)                    \
-    void handler(Value& result, Value* args, int) {       \
-        const Value& v = args[0];                         \
-        result = logic_value(test);                       \
+#define KELVO_TYPE_TEST(handler, test)              \
+    void handler(Value& result, Value* args, int) { \
+        const Value& v = args[0];                   \
+        result = logic_value(test);                 \
     }
 
 KELVO_TYPE_TEST(native_none_q, is_type(v, Type::None))
