@@ -36,8 +36,9 @@ std::string_view series_span(const Value& v) {
     return std::string_view(text + clamped_index(v), size_t(remaining_length(v)));
 }
 
-
-Value file_value(std::string_view text) { return make_string(text.data(), text.size(), Type::File); }
+Value file_value(std::string_view text) {
+    return make_string(text.data(), text.size(), Type::File);
+}
 
 bool starts_with_nocase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -76,11 +77,13 @@ int64_t part_limit(Value* args) {
 
 Value read_url(const Value& source, bool binary, bool lines) {
     std::string url = value_text(source);
-    if (starts_with_nocase(url, "dns://")) return &dns_read ? dns_read(url.c_str() + 6) : none_value();
+    if (starts_with_nocase(url, "dns://"))
+        return &dns_read ? dns_read(url.c_str() + 6) : none_value();
     if (starts_with_nocase(url, "ftp://"))
         return &ftp_read ? ftp_read(url.c_str(), binary, lines) : none_value();
     if (starts_with_nocase(url, "pop://")) return &pop_read ? pop_read(url.c_str()) : none_value();
-    if (starts_with_nocase(url, "imap://")) return &imap_read ? imap_read(url.c_str()) : none_value();
+    if (starts_with_nocase(url, "imap://"))
+        return &imap_read ? imap_read(url.c_str()) : none_value();
     Value body = &http_read ? http_read(url.c_str()) : none_value();
     if (body.type != Type::String) return body;
     if (binary) {
@@ -105,8 +108,8 @@ void native_read(Value& result, Value* args, int) {
         result = list_directory(path.c_str());
         return;
     }
-    Series* data =
-        read_host_file(path.c_str(), part_limit(args), binary ? SeriesKind::Bytes : SeriesKind::Text);
+    Series* data = read_host_file(path.c_str(), part_limit(args),
+                                  binary ? SeriesKind::Bytes : SeriesKind::Text);
     if (!data) {
         result = none_value();
     } else if (binary) {
@@ -219,7 +222,9 @@ void native_delete(Value& result, Value* args, int) {
 
 // ---- path text ---------------------------------------------------------------------
 
-bool is_path_text(const Value& v) { return v.type == Type::File || v.type == Type::String; }
+bool is_path_text(const Value& v) {
+    return v.type == Type::File || v.type == Type::String;
+}
 
 // "/" followed by the segments of `text` that remain after "." and ".." are
 // resolved.

@@ -205,8 +205,7 @@ Value list_directory(const char* path) {
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK)
             is_directory = host_stat(prefix + name).is_directory;
         if (is_directory && listed.size() < k_listed_name_max) listed += '/';
-        series_append_value(block.series,
-                            make_string(listed.data(), listed.size(), Type::File));
+        series_append_value(block.series, make_string(listed.data(), listed.size(), Type::File));
     }
     closedir(dir);
     return block;

@@ -171,7 +171,9 @@ void native_run(Value& result, Value* args, int) {
     open_with_associated_program(argument_text(args[0]));
 }
 
-void native_browse(Value& result, Value*, int) { result = none_value(); }
+void native_browse(Value& result, Value*, int) {
+    result = none_value();
+}
 
 // ---- environment ---------------------------------------------------------------------
 
@@ -189,7 +191,9 @@ void native_set_env(Value& result, Value* args, int) {
     if (!name_text.empty()) setenv(name_text.c_str(), value_text(value).c_str(), 1);
 }
 
-void native_list_env(Value& result, Value*, int) { result = make_block(1); }
+void native_list_env(Value& result, Value*, int) {
+    result = make_block(1);
+}
 
 // ---- WAV reader ------------------------------------------------------------------------
 
@@ -199,10 +203,13 @@ uint32_t little_endian(const uint8_t* p, int bytes) {
     return n;
 }
 
-void add_field(Scope* scope, const char* name, const Value& v) { scope_append(scope, intern(name), v); }
+void add_field(Scope* scope, const char* name, const Value& v) {
+    scope_append(scope, intern(name), v);
+}
 
 const NativeEntry k_rows[] = {
-    {"launch", "value /reboot /uninstall /link url /quit /secure-cmd /as-is /install", native_launch},
+    {"launch", "value /reboot /uninstall /link url /quit /secure-cmd /as-is /install",
+     native_launch},
     {"run", "file /as suffix", native_run},
     {"browse", "value /only", native_browse},
     {"get-env", "var", native_get_env},

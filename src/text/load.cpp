@@ -89,11 +89,13 @@ Value load_file(const Value& source) {
     Value content = series_value(Type::Binary, file);
     std::string_view bytes = bytes_from(content, 0);
     if (&decode_image) {
-        Value image = decode_image(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
+        Value image =
+            decode_image(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
         if (image.type == Type::Image) return image;
     }
     if (looks_like_wav(bytes)) {
-        Value sound = read_wav_sound(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
+        Value sound =
+            read_wav_sound(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
         if (sound.type == Type::Object) return sound;
     }
     return single_or_block(load_file_text(file, nullptr));
@@ -109,26 +111,20 @@ void native_load(Value& result, Value* args, int) {
         return;
     }
     switch (source.type) {
-    case Type::String: {
-        std::string_view text = bytes_from(source, clamped_index(source));
-        result = single_or_block(load_text(text.data(), text.size()));
-        return;
-    }
-    case Type::Binary:
-        result = load_content(bytes_from(source, 0));
-        return;
-    case Type::Url: {
-        Value body = &http_read ? http_read(value_text(source).c_str()) : none_value();
-        result = body.type == Type::String ? load_content(bytes_from(body, clamped_index(body)))
-                                            : none_value();
-        return;
-    }
-    case Type::File:
-        result = load_file(source);
-        return;
-    default:
-        result = source;
-        return;
+        case Type::String: {
+            std::string_view text = bytes_from(source, clamped_index(source));
+            result = single_or_block(load_text(text.data(), text.size()));
+            return;
+        }
+        case Type::Binary: result = load_content(bytes_from(source, 0)); return;
+        case Type::Url: {
+            Value body = &http_read ? http_read(value_text(source).c_str()) : none_value();
+            result = body.type == Type::String ? load_content(bytes_from(body, clamped_index(body)))
+                                               : none_value();
+            return;
+        }
+        case Type::File: result = load_file(source); return;
+        default: result = source; return;
     }
 }
 
@@ -177,35 +173,33 @@ void native_save(Value& result, Value* args, int) {
 void native_do(Value& result, Value* args, int) {
     const Value& value = args[0];
     switch (value.type) {
-    case Type::String: {
-        std::string_view text = bytes_from(value, clamped_index(value));
-        Value block = load_text(text.data(), text.size());
-        result = do_block(block);
-        return;
-    }
-    case Type::Block:
-    case Type::Paren:
-        result = do_block(value);
-        return;
-    case Type::File: {
-        Value block = load_script_file(local_path(value).c_str());
-        result = do_block(block);
-        return;
-    }
-    case Type::Function:
-    case Type::Native:
-    case Type::Routine: {
-        Value no_arguments = none_value();
-        result = call_callable(value.callable, &no_arguments, 0);
-        return;
-    }
-    default:
-        result = value;
-        return;
+        case Type::String: {
+            std::string_view text = bytes_from(value, clamped_index(value));
+            Value block = load_text(text.data(), text.size());
+            result = do_block(block);
+            return;
+        }
+        case Type::Block:
+        case Type::Paren: result = do_block(value); return;
+        case Type::File: {
+            Value block = load_script_file(local_path(value).c_str());
+            result = do_block(block);
+            return;
+        }
+        case Type::Function:
+        case Type::Native:
+        case Type::Routine: {
+            Value no_arguments = none_value();
+            result = call_callable(value.callable, &no_arguments, 0);
+            return;
+        }
+        default: result = value; return;
     }
 }
 
-void native_script(Value& result, Value*, int) { result = logic_value(true); }
+void native_script(Value& result, Value*, int) {
+    result = logic_value(true);
+}
 
 const NativeEntry k_rows[] = {
     {"load", "source /header /next /library /markup /all", native_load},

@@ -42,7 +42,9 @@ class WavTest : public ::testing::Test {
 
     // 16-bit stereo at 44100 samples per second.
     static std::string format() {
-        return chunk("fmt ", std::string("\x01\x00\x02\x00\x44\xAC\x00\x00\x10\xB1\x02\x00\x04\x00\x10\x00", 16));
+        return chunk(
+            "fmt ",
+            std::string("\x01\x00\x02\x00\x44\xAC\x00\x00\x10\xB1\x02\x00\x04\x00\x10\x00", 16));
     }
     static std::string riff(const std::string& chunks) {
         return "RIFF" + std::string("\0\0\0\0", 4) + "WAVE" + chunks;
@@ -59,7 +61,8 @@ TEST_F(WavTest, ReadsTheFieldsOfAWellFormedImage) {
     EXPECT_EQ(field(sound, "volume")->decimal, 0.5);
     const Value* data = field(sound, "data");
     ASSERT_EQ(data->type, Type::Binary);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(series_bytes(data->series)), size_t(data->series->length)),
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(series_bytes(data->series)),
+                          size_t(data->series->length)),
               "\x01\x02\x03\x04");
 }
 
