@@ -8,6 +8,8 @@ print none? run none
 ; expect: true
 set-env "PATH" "../fixtures/bin"
 print "before"
-run {a b; touch pwned $(touch pwned) `x` "q"}
+run {a b; touch pwned $(touch pwned) `x` "q"
+next line}
 ; expect: before
-; expect: xdg-open got [a b; touch pwned $(touch pwned) `x` "q"]
+; expect: xdg-open got [a b; touch pwned $(touch pwned) `x` "q"
+; expect: next line]
