@@ -689,10 +689,21 @@ int64_t random_up_to(int64_t n) {
     return n <= 0 ? 0 : next_random() % n + 1;
 }
 
+// An integer seeds with its low 32 bits. Any other value folds its whole
+// payload, so that a date with a time of day (`random/seed now`) gives a new
+// sequence every second rather than one per day.
 void seed_random(const Value& v) {
-    uint32_t low;
-    std::memcpy(&low, v.bytes, sizeof low);
-    g_random_state = low;
+    if (v.type == Type::Integer) {
+        g_random_state = uint32_t(uint64_t(v.integer));
+        return;
+    }
+    uint32_t seed = 0;
+    for (size_t at = 0; at < sizeof v.bytes; at += sizeof seed) {
+        uint32_t word;
+        std::memcpy(&word, v.bytes + at, sizeof word);
+        seed = seed * 31u + word;
+    }
+    g_random_state = seed;
 }
 
 void native_random(Value& result, Value* args, int) {

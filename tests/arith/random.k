@@ -32,3 +32,9 @@ random/seed 5
 second-run: collect [loop 20 [keep random 1000]]
 probe first-run = second-run        ; expect: true
 probe first-run = other             ; expect: false
+
+; seeding with the clock changes with the time of day, not only the date
+random/seed 1-Jan-2000/10:00:00
+morning: collect [loop 5 [keep random 1000]]
+random/seed 1-Jan-2000/10:00:01
+probe morning = collect [loop 5 [keep random 1000]]    ; expect: false
