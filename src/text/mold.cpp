@@ -13,8 +13,9 @@
 //
 // Nothing here raises an error: a value that has no text of its own is
 // written as `?`, a value that holds itself is cut (`[...]`, `make object!
-// [...]`), and nesting deeper than `k_max_mold_depth` is cut the same way,
-// so neither a cycle nor a hostile structure can exhaust the host stack.
+// [...]`), and nesting deeper than `k_max_mold_depth` (or than the host
+// stack has room for) is cut the same way, so neither a cycle nor a hostile
+// structure can exhaust the host stack.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -28,6 +29,7 @@
 #include "eval/callable.h"
 #include "eval/error.h"
 #include "natives/native.h"
+#include "text/stack_room.h"
 #include "text/text.h"
 
 namespace kelvo {
@@ -411,7 +413,7 @@ void mold_block(Series* out, const Value& v, bool mold) {
     if (brackets) put(out, paren ? '(' : '[');
     Series* s = v.series;
     if (s && (block_in_progress(s) || g_mold.block_count >= k_max_mold_depth ||
-              g_mold.depth >= k_max_mold_depth)) {
+              g_mold.depth >= k_max_mold_depth || stack_room_low())) {
         put(out, "...");
     } else if (s) {
         MoldScope scope;
@@ -437,7 +439,8 @@ bool object_in_progress(const Scope* scope) {
 // four spaces per level, then "]" at the object's own indentation.
 void mold_object(Series* out, const Value& v, bool mold) {
     Scope* scope = v.object;
-    if (!scope || object_in_progress(scope) || g_mold.depth >= k_max_mold_depth) {
+    if (!scope || object_in_progress(scope) || g_mold.depth >= k_max_mold_depth ||
+        stack_room_low()) {
         put(out, "make object! [...]");
         return;
     }

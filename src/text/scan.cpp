@@ -15,9 +15,10 @@
 // - Work is one pass over the text: every search ahead is either bounded
 //   (the `^(name)` escape looks at most 15 bytes ahead) or cached (the `>`
 //   that closes a tag), so no input makes scanning quadratic.
-// - Nesting is bounded: brackets more than `k_max_nesting` levels deep are
-//   not turned into further blocks; their contents are read into the
-//   deepest block, so a hostile text cannot overflow the host stack.
+// - Nesting is bounded: brackets more than `k_max_nesting` levels deep (or
+//   met when the host stack is nearly used up) are not turned into further
+//   blocks; their contents are read into the deepest block, so a hostile
+//   text cannot overflow the host stack.
 // - Words are interned straight from the text, without a per-token heap
 //   allocation; names are cut at `k_max_name` bytes.
 #include <algorithm>
@@ -30,6 +31,7 @@
 
 #include "core/series.h"
 #include "core/symbol.h"
+#include "text/stack_room.h"
 #include "text/text.h"
 
 namespace kelvo {
@@ -781,7 +783,8 @@ Value scan_block(Scanner& sc, const char*& p, Type type, int depth) {
         if (c == 0) break;
         bool opener = c == '[' || c == '(';
         bool closer = c == ']' || c == ')';
-        if ((flattened > 0 && (opener || closer)) || (opener && depth >= k_max_nesting)) {
+        if ((flattened > 0 && (opener || closer)) ||
+            (opener && (depth >= k_max_nesting || stack_room_low()))) {
             flattened += opener ? 1 : -1;
             ++p;
             continue;
