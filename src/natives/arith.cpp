@@ -553,10 +553,37 @@ void native_negate(Value& result, Value* args, int) {
     result = v;
 }
 
+// The sign of an amount: integers, decimals, money and times. False for any
+// other value (and for a NaN decimal, which has no sign).
+bool sign_of_amount(const Value& v, int& sign) {
+    switch (v.type) {
+        case Type::Integer: sign = order_of<int64_t>(v.integer, 0); return true;
+        case Type::Decimal:
+            if (std::isnan(v.decimal)) return false;
+            sign = order_of(v.decimal, 0.0);
+            return true;
+        case Type::Money: sign = order_of<int64_t>(v.money, 0); return true;
+        case Type::Time:
+            sign = v.time.seconds != 0 ? order_of<int64_t>(v.time.seconds, 0)
+                                       : order_of<int32_t>(v.time.nanos, 0);
+            return true;
+        default: return false;
+    }
+}
+
+// Magnitude of integers, decimals, money, times and (per component) pairs;
+// the most negative integer is its own magnitude. Other values pass through.
 void native_absolute(Value& result, Value* args, int) {
     Value v = args[0];
-    if (v.type == Type::Integer && v.integer < 0) v.integer = wrap_neg(v.integer);
-    if (v.type == Type::Decimal) v.decimal = std::fabs(v.decimal);
+    int sign = 0;
+    if (v.type == Type::Pair) {
+        if (v.pair.x < 0) v.pair.x = wrap_neg(v.pair.x);
+        if (v.pair.y < 0) v.pair.y = wrap_neg(v.pair.y);
+    } else if (v.type == Type::Decimal) {
+        v.decimal = std::fabs(v.decimal);
+    } else if (sign_of_amount(v, sign) && sign < 0) {
+        native_negate(v, args, 1);
+    }
     result = v;
 }
 
@@ -736,19 +763,16 @@ void native_random_seed(Value& result, Value* args, int) {
 // ---- predicates and logic -----------------------------------------------------
 
 void native_negative(Value& result, Value* args, int) {
-    const Value& v = args[0];
-    result = logic_value((v.type == Type::Integer && v.integer < 0) ||
-                         (v.type == Type::Decimal && v.decimal < 0.0));
+    int sign = 0;
+    result = logic_value(sign_of_amount(args[0], sign) && sign < 0);
 }
 void native_positive(Value& result, Value* args, int) {
-    const Value& v = args[0];
-    result = logic_value((v.type == Type::Integer && v.integer > 0) ||
-                         (v.type == Type::Decimal && v.decimal > 0.0));
+    int sign = 0;
+    result = logic_value(sign_of_amount(args[0], sign) && sign > 0);
 }
 void native_zero(Value& result, Value* args, int) {
-    const Value& v = args[0];
-    result = logic_value((v.type == Type::Integer && v.integer == 0) ||
-                         (v.type == Type::Decimal && v.decimal == 0.0));
+    int sign = 1;
+    result = logic_value(sign_of_amount(args[0], sign) && sign == 0);
 }
 void native_odd(Value& result, Value* args, int) {
     result = logic_value(args[0].type == Type::Integer && (args[0].integer & 1) != 0);

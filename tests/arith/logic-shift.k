@@ -1,7 +1,8 @@
 ; Number predicates, logic natives and bit shifting.
-probe reduce [negative? -1  negative? 0  negative? -0.5  negative? -$1]   ; expect: [true false true false]
-probe reduce [positive? 1  positive? 0  positive? 0.5  positive? 1:00]    ; expect: [true false true false]
-probe reduce [zero? 0  zero? 0.0  zero? 1  zero? $0  zero? #"^@"]         ; expect: [true true false false false]
+; the sign tests know integers, decimals, money and times
+probe reduce [negative? -1  negative? 0  negative? -0.5  negative? -$1  negative? 0:00 - 0:00:00.5]  ; expect: [true false true true true]
+probe reduce [positive? 1  positive? 0  positive? 0.5  positive? 1:00  positive? $0]         ; expect: [true false true true false]
+probe reduce [zero? 0  zero? 0.0  zero? 1  zero? $0  zero? 0:00  zero? #"^@"  zero? 0x0]       ; expect: [true true false true true false false]
 probe reduce [odd? 3  odd? -3  odd? 2  odd? 3.0]                          ; expect: [true true false false]
 probe reduce [even? 2  even? 0  even? -3  even? 2.0]                      ; expect: [true true false false]
 

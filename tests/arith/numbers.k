@@ -55,4 +55,8 @@ probe negate "abc"                  ; expect: "abc"
 probe absolute -5                   ; expect: 5
 probe absolute -2.5                 ; expect: 2.5
 probe absolute -9223372036854775808 ; expect: -9223372036854775808
-probe absolute -3x4                 ; expect: -3x4
+probe absolute -3x4                 ; expect: 3x4
+probe absolute -$1.50               ; expect: $1.50
+probe absolute negate 1:30          ; expect: 1:30
+probe absolute 0:00 - 0:00:00.5     ; expect: 0:00:00.5
+probe absolute "abc"                ; expect: "abc"
