@@ -5,6 +5,7 @@
 #include "core/series.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kelvo {
 
@@ -18,23 +19,26 @@ constexpr int32_t k_index_threshold = 12;
 
 void index_insert(Scope* s, int32_t position) {
     uint32_t mask = uint32_t(s->index_capacity - 1);
-    Symbol* key = s->names[position]->folded;
+    Symbol* key = s->folded[position];
     uint32_t j = key->hash & mask;
-    while (int32_t slot = s->index[j]) {
-        if (s->names[slot - 1]->folded == key) {  // a later entry shadows it
-            s->index[j] = position + 1;
+    while (Symbol* k = s->index[j].key) {
+        if (k == key) {  // a later entry shadows the earlier one
+            s->index[j].position = position;
             return;
         }
         j = (j + 1) & mask;
     }
-    s->index[j] = position + 1;
+    s->index[j] = ScopeIndexSlot{key, position};
 }
 
 void index_rebuild(Scope* s) {
     int32_t capacity = 32;
     while (capacity < s->count * 2 + 2) capacity *= 2;
-    s->index = static_cast<int32_t*>(gc_alloc_bytes(sizeof(int32_t) * size_t(capacity)));
-    std::fill(s->index, s->index + capacity, 0);
+    // Symbols live outside collector memory, so the index holds no pointers
+    // the collector must follow.
+    size_t bytes = sizeof(ScopeIndexSlot) * size_t(capacity);
+    s->index = static_cast<ScopeIndexSlot*>(gc_alloc_bytes(bytes));
+    std::memset(static_cast<void*>(s->index), 0, bytes);
     s->index_capacity = capacity;
     for (int32_t i = 0; i < s->count; i++) index_insert(s, i);
 }
@@ -45,7 +49,8 @@ Scope* scope_new(Scope* parent, int32_t capacity) {
     if (capacity < 1) capacity = 1;
     Scope* s = gc_new<Scope>();
     s->capacity = capacity;
-    s->names = gc_array<Symbol*>(size_t(capacity));
+    s->names = static_cast<Symbol**>(gc_alloc_bytes(sizeof(Symbol*) * size_t(capacity)));
+    s->folded = static_cast<Symbol**>(gc_alloc_bytes(sizeof(Symbol*) * size_t(capacity)));
     s->values = gc_array<Value>(size_t(capacity));
     s->parent = parent;
     return s;
@@ -57,14 +62,15 @@ int32_t scope_position(Scope* s, Symbol* name) {
     if (s->index) {
         uint32_t mask = uint32_t(s->index_capacity - 1);
         uint32_t j = key->hash & mask;
-        while (int32_t slot = s->index[j]) {
-            if (s->names[slot - 1]->folded == key) return slot - 1;
+        while (Symbol* k = s->index[j].key) {
+            if (k == key) return s->index[j].position;
             j = (j + 1) & mask;
         }
         return -1;
     }
+    Symbol** folded = s->folded;
     for (int32_t i = s->count - 1; i >= 0; i--)
-        if (s->names[i]->folded == key) return i;
+        if (folded[i] == key) return i;
     return -1;
 }
 
@@ -83,16 +89,20 @@ Value* scope_append(Scope* s, Symbol* name, const Value& v) {
     Value copy = v;  // `v` may live in this scope's storage
     if (s->count >= s->capacity) {
         int32_t capacity = s->capacity * 2;
-        Symbol** names = gc_array<Symbol*>(size_t(capacity));
+        Symbol** names = static_cast<Symbol**>(gc_alloc_bytes(sizeof(Symbol*) * size_t(capacity)));
+        Symbol** folded = static_cast<Symbol**>(gc_alloc_bytes(sizeof(Symbol*) * size_t(capacity)));
         Value* values = gc_array<Value>(size_t(capacity));
         std::copy(s->names, s->names + s->count, names);
+        std::copy(s->folded, s->folded + s->count, folded);
         std::copy(s->values, s->values + s->count, values);
         s->names = names;
+        s->folded = folded;
         s->values = values;
         s->capacity = capacity;
     }
     int32_t position = s->count++;
     s->names[position] = name;
+    s->folded[position] = name->folded;
     s->values[position] = copy;
     if (s->index) {
         if (s->count * 2 + 2 > s->index_capacity)

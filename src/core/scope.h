@@ -19,14 +19,20 @@
 
 namespace kelvo {
 
+struct ScopeIndexSlot {
+    Symbol* key;       // folded name; null when the slot is empty
+    int32_t position;  // entry position
+};
+
 struct Scope {
     int32_t count;
     int32_t capacity;
-    Symbol** names;
+    Symbol** names;   // names as spelled when added
+    Symbol** folded;  // their folded symbols, searched by lookups
     Value* values;
     Scope* parent;
-    // Open-addressing index: slot holds entry position + 1, 0 when empty.
-    int32_t* index;
+    // Open-addressing index over folded names, for larger scopes.
+    ScopeIndexSlot* index;
     int32_t index_capacity;
 };
 

@@ -321,7 +321,14 @@ Value call_callable(Callable* c, Value* slots, int count) {
     Value* saved = static_cast<Value*>(alloca(sizeof(Value) * size_t(s->count ? s->count : 1)));
     std::memcpy(static_cast<void*>(saved), s->values, sizeof(Value) * size_t(s->count));
     FrameRestore restore{s, saved, s->count, g_current_scope};
+    // Arguments, refinements and locals sit in the scope in spec order, so
+    // the entry at the running position is almost always the right one.
+    int32_t position = 0;
     auto store = [&](Symbol* name, const Value& v) {
+        if (position < s->count && s->names[position] == name) {
+            s->values[position++] = v;
+            return;
+        }
         if (Value* slot = scope_find(s, name)) *slot = v;
     };
     for (int32_t i = 0; i < c->arg_count && i < count; i++) store(c->args[i].name, slots[i]);

@@ -86,11 +86,11 @@ inline const Value* block_at(const Value& block, int32_t position) {
 }
 
 void trace_set_word(const Value& word) {
-    const char* name = word.word.symbol->name;
-    if (std::strcmp(name, "facet-words") && std::strcmp(name, "vid-words") &&
-        std::strcmp(name, "track"))
-        return;
+    static Symbol* const traced[] = {intern("facet-words"), intern("vid-words"), intern("track")};
+    Symbol* symbol = word.word.symbol;
+    if (symbol != traced[0] && symbol != traced[1] && symbol != traced[2]) return;
     if (!std::getenv("K2_SETTRACE")) return;
+    const char* name = symbol->name;
     std::fprintf(stderr, "SET %s wc=%p Current=%p Root=%p\n", name,
                  static_cast<void*>(word.word.binding), static_cast<void*>(g_current_scope),
                  static_cast<void*>(g_root_scope));
