@@ -24,7 +24,8 @@ int g_trap_depth = 0;
 // Evaluator state that catch points restore (defined in eval.cpp / control.cpp).
 extern int g_collect_depth;
 extern int g_eval_depth;
-extern Value g_last_block;
+extern Series* g_last_series;
+extern Type g_last_type;
 extern int32_t g_last_position;
 
 namespace {
@@ -36,8 +37,8 @@ void set_text(std::string& field, bool& present, const char* text) {
 
 void write_trace() {
     if (!std::getenv("K2_TRACE")) return;
-    if (g_last_block.type != Type::Block || !g_last_block.series) return;
-    Series* s = g_last_block.series;
+    if (g_last_type != Type::Block || !g_last_series) return;
+    Series* s = g_last_series;
     if (s->length == 0) return;
     const ErrorReport& r = g_error_report;
     std::fprintf(stderr, "** error '%s %s %s' near:", r.id.c_str(), r.detail1.c_str(),

@@ -26,7 +26,9 @@
 
 namespace kelvo {
 
-Value g_last_block;
+// The series, its value's type and the position of the most recent term.
+Series* g_last_series = nullptr;
+Type g_last_type = Type::None;
 int32_t g_last_position = 0;
 int g_eval_depth = 0;
 Symbol* g_pending_refinements[k_max_pending_refinements];
@@ -72,7 +74,7 @@ inline const Value* block_at(const Value& block, int32_t position) {
     return series_values(block.series) + position;
 }
 
-[[noreturn]] void not_defined_with_diagnostic(const Value& word, const Value& block,
+__attribute__((noinline)) [[noreturn]] void not_defined_with_diagnostic(const Value& word, const Value& block,
                                               int32_t after) {
     int32_t length = block_length(block);
     std::fflush(stdout);
@@ -255,7 +257,7 @@ Value select_step(const Value& v, const Value& s) {
     raise_error("invalid-path", selector_name(s));
 }
 
-Value eval_path(const Value& path, const Value& block, int32_t& position) {
+__attribute__((noinline)) Value eval_path(const Value& path, const Value& block, int32_t& position) {
     Series* s = path.series;
     int32_t length = s ? s->length : 0;
     if (length == 0) return none_value();
@@ -400,7 +402,7 @@ void assign_step(Value* holder, const Value& target, const Value& s, const Value
     }
 }
 
-Value eval_set_path(const Value& path, const Value& block, int32_t& position) {
+__attribute__((noinline)) Value eval_set_path(const Value& path, const Value& block, int32_t& position) {
     Value nv = eval_expr(block, position);
     Series* s = path.series;
     int32_t length = s ? s->length : 0;
@@ -431,7 +433,7 @@ Value eval_set_path(const Value& path, const Value& block, int32_t& position) {
 
 }  // namespace
 
-Value get_path_value(const Value& path) {
+__attribute__((noinline)) Value get_path_value(const Value& path) {
     Series* s = path.series;
     int32_t length = s ? s->length : 0;
     if (length == 0) return none_value();
@@ -478,7 +480,8 @@ Value get_path_value(const Value& path) {
 
 Value eval_term(const Value& block, int32_t& position) {
     if (position >= block_length(block)) return unset_value();
-    g_last_block = block;
+    g_last_series = block.series;
+    g_last_type = block.type;
     g_last_position = position;
     Value v = *block_at(block, position++);
     switch (v.type) {
