@@ -236,10 +236,11 @@ Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
     for (int32_t i = 0; i < c->arg_count && i < total; i++)
         slots[i] = fetch_by_kind(c->args[i].kind, block, position);
 
-    bool marked[k_max_refinements] = {};
+    uint64_t marked = 0;  // one bit per refinement (at most 64)
+    auto is_marked = [&](int32_t r) { return (marked >> r) & 1; };
     auto fill_refinement = [&](int32_t r, bool by_kind) {
         const RefinementSpec& ref = c->refinements[r];
-        marked[r] = true;
+        marked |= uint64_t(1) << r;
         for (int32_t a = 0; a < ref.arg_count; a++) {
             int32_t slot = ref.slot + 1 + a;
             Value v = by_kind ? fetch_by_kind(c->refinement_args[ref.first_arg + a].kind, block, position)
@@ -250,25 +251,25 @@ Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
     for (int p = 0; p < pending_count; p++) {
         for (int32_t r = 0; r < c->refinement_count; r++) {
             if (c->refinements[r].name == pending[p]) {
-                if (!marked[r]) fill_refinement(r, false);
+                if (!is_marked(r)) fill_refinement(r, false);
                 break;
             }
         }
     }
     int32_t length = block.series ? block.series->length : 0;
-    while (position < length) {
+    while (c->refinement_count > 0 && position < length) {
         const Value& v = series_values(block.series)[position];
         if (v.type != Type::Refinement) break;
         int32_t found = -1;
         for (int32_t r = 0; r < c->refinement_count; r++)
-            if (c->refinements[r].name == v.word.symbol && !marked[r]) found = r;
+            if (c->refinements[r].name == v.word.symbol && !is_marked(r)) found = r;
         if (found < 0) break;
         position++;
         fill_refinement(found, true);
     }
     for (int32_t r = 0; r < c->refinement_count; r++)
         if (c->refinements[r].slot < total)
-            slots[c->refinements[r].slot] = marked[r] ? logic_value(true) : none_value();
+            slots[c->refinements[r].slot] = is_marked(r) ? logic_value(true) : none_value();
     return call_callable(c, slots, total);
 }
 
