@@ -92,6 +92,8 @@ constexpr int k_row_count = int(sizeof(k_native_order) / sizeof(k_native_order[0
 
 NativeEntry g_rows[k_row_count];
 bool g_built = false;
+// First row of each name, for native_index_of.
+std::unordered_map<std::string_view, int>* g_first_row = nullptr;
 
 void build_table() {
     std::unordered_map<std::string_view, const NativeEntry*> by_name;
@@ -106,6 +108,8 @@ void build_table() {
         else
             g_rows[i] = NativeEntry{k_native_order[i], "value", nullptr};
     }
+    g_first_row = new std::unordered_map<std::string_view, int>();
+    for (int i = 0; i < k_row_count; i++) g_first_row->emplace(g_rows[i].name, i);
     g_built = true;
 }
 
@@ -120,9 +124,8 @@ const NativeEntry& native_row(int index) {
 
 int native_index_of(const char* name) {
     if (!g_built) build_table();
-    for (int i = 0; i < k_row_count; i++)
-        if (std::strcmp(g_rows[i].name, name) == 0) return i;
-    return -1;
+    auto found = g_first_row->find(name);
+    return found == g_first_row->end() ? -1 : found->second;
 }
 
 }  // namespace kelvo
