@@ -4,6 +4,7 @@
 A test is `name.k` with its expectations written inline:
     ; expect: TEXT            one expected standard-output line, in order
     ; expect-stderr: TEXT     one expected standard-error line, in order
+    ; expect-stderr-re: RE    one standard-error line matching a regular expression
     ; expect-status: N        expected exit status (default 0)
     ; env: NAME=VALUE         environment for the run
     ; args: ARG ...           arguments placed before the script path
@@ -19,6 +20,7 @@ to files beside it.
 """
 import argparse
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -27,13 +29,26 @@ BANNER = "KELVO 2 clone -- 2.7.8.3.1 (dara12-2026-11-10)"
 TIMEOUT = 120
 
 
+class Pattern(str):
+    """An expected line given as a regular expression."""
+
+    def matches(self, line):
+        return re.fullmatch(self, line) is not None
+
+
+def lines_match(expected, actual):
+    if len(expected) != len(actual):
+        return False
+    return all(e.matches(a) if isinstance(e, Pattern) else e == a for e, a in zip(expected, actual))
+
+
 def parse_inline(path):
     out, err, status, env, args = [], [], 0, {}, []
     with open(path, "rb") as f:
         for raw in f.read().decode("latin-1").splitlines():
             line = raw.rstrip("\r").lstrip()
             for key in ("; expect: ", "; expect-stderr: ", "; expect-status: ", "; env: ", "; args: ",
-                        "; run: ", "; limit-as-mb: "):
+                        "; run: ", "; limit-as-mb: ", "; expect-stderr-re: "):
                 pos = line.find(key)
                 if pos < 0:
                     continue
@@ -42,6 +57,8 @@ def parse_inline(path):
                     out.append(text)
                 elif key == "; expect-stderr: ":
                     err.append(text)
+                elif key == "; expect-stderr-re: ":
+                    err.append(Pattern(text))
                 elif key == "; expect-status: ":
                     status = int(text)
                 elif key == "; env: ":
@@ -108,7 +125,7 @@ def run_one(binary, path):
         stdout = stdout[1:]
     if stdout != expected_out:
         problems.append(diff("stdout", expected_out, stdout))
-    if expected_err is not None and stderr != expected_err:
+    if expected_err is not None and not lines_match(expected_err, stderr):
         problems.append(diff("stderr", expected_err, stderr))
     if proc.returncode != status:
         problems.append("exit status %d, expected %d" % (proc.returncode, status))
@@ -122,9 +139,10 @@ def diff(name, expected, actual):
     for i in range(max(len(expected), len(actual))):
         e = expected[i] if i < len(expected) else "<missing>"
         a = actual[i] if i < len(actual) else "<missing>"
-        mark = "  " if e == a else "! "
+        same = e.matches(a) if isinstance(e, Pattern) else e == a
+        mark = "  " if same else "! "
         lines.append("%s%3d expected %r" % (mark, i + 1, e))
-        if e != a:
+        if not same:
             lines.append("       actual   %r" % a)
     return "\n".join(lines)
 

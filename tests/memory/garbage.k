@@ -5,4 +5,4 @@ peak-kb: func [/local text line] [
     to-integer trim/all replace line "kB" ""
 ]
 loop 10000000 [copy "abc"]
-print either (peak-kb) < 200000 ["bounded"] [join "peak kB: " peak-kb]   ; expect: bounded
+print either (peak-kb) < 100000 ["bounded"] [join "peak kB: " peak-kb]   ; expect: bounded
