@@ -61,6 +61,11 @@ Value make_object_from(const Value& prototype, const Value& spec);
 // Base-2/16/64 encoding of bytes (encode.cpp); used by the molder.
 void enbase_into(Series* target, const uint8_t* bytes, int64_t length, int base);
 
+// `insert` into an object! (a port): the port layer's behaviour (port.cpp).
+// The `insert` native (series.cpp) hands object targets here; series.cpp
+// holds a weak fallback that returns the object unchanged.
+Value port_insert(const Value& port, const Value& value);
+
 // Small helpers for handlers.
 inline const Value& arg(Value* args, int i) { return args[i]; }
 inline Value text_or_none(const char* s) { return s ? make_string(s) : none_value(); }

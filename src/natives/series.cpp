@@ -589,6 +589,10 @@ Value insert_into(const Value& target, const Value& v, bool only, int64_t count)
 
 void native_insert(Value& result, Value* args, int) {
     const Value& target = args[0];
+    if (target.type == Type::Object) {
+        result = port_insert(target, args[1]);
+        return;
+    }
     if (!is_editable_type(target.type) && target.type != Type::Paren) {
         result = target;
         return;
@@ -809,5 +813,9 @@ const NativeEntry k_rows[] = {
 }  // namespace
 
 KELVO_NATIVE_GROUP(series, k_rows)
+
+// Inserting into an object does nothing unless the port layer links in its
+// own definition, which takes precedence over this one.
+[[gnu::weak]] Value port_insert(const Value& port, const Value&) { return port; }
 
 }  // namespace kelvo
