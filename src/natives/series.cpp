@@ -101,13 +101,21 @@ void open_gap(Series* s, int32_t position, int64_t count) {
     if (s->kind == SeriesKind::Text) base[s->length] = 0;
 }
 
+// The number of elements `count` copies of `length` elements make, raising
+// "no-memory" when they could not fit into `s`.
+int64_t repeated_total(const Series* s, int64_t length, int64_t count) {
+    if (length <= 0 || count <= 0) return 0;
+    if (count > k_max_series_length / length) raise_error("no-memory");
+    check_room(s, length * count);
+    return length * count;
+}
+
 // Inserts `count` copies of `length` elements at `position`; returns the
 // position just after them.
 int32_t insert_repeated(Series* s, int32_t position, const void* items, int32_t length,
                         int64_t count) {
-    if (length <= 0 || count <= 0) return position;
-    int64_t total = int64_t(length) * count;
-    if (total > k_max_series_length) raise_error("no-memory");
+    int64_t total = repeated_total(s, length, count);
+    if (total == 0) return position;
     open_gap(s, position, total);
     size_t chunk = size_t(length) * element_size(s);
     uint8_t* out = series_bytes(s) + size_t(position) * element_size(s);
@@ -639,8 +647,10 @@ void native_change(Value& result, Value* args, int) {
         Value single;
         CellSpan cells = cells_of(v, has_refinement(args, "only"), s, single);
         // Each repetition replaces the next `replaced` elements, so all of
-        // them together replace one run of the original elements.
-        int64_t removed = replaced * count;
+        // them together replace one run of the original elements. Nothing is
+        // removed when the new elements could not be inserted.
+        repeated_total(s, cells.length, count);
+        int64_t removed = replaced > 0 && count > INT32_MAX / replaced ? INT32_MAX : replaced * count;
         series_remove(s, position, removed > INT32_MAX ? INT32_MAX : int32_t(removed));
         result = series_value(target.type, s,
                               insert_repeated(s, position, cells.cells, cells.length, count));
@@ -659,6 +669,7 @@ void native_change(Value& result, Value* args, int) {
             bytes = {reinterpret_cast<const uint8_t*>(text.data()), int64_t(text.size())};
         }
     }
+    repeated_total(s, bytes.length, 1);
     series_remove(s, position, replaced > INT32_MAX ? INT32_MAX : int32_t(replaced));
     result = series_value(target.type, s, insert_bytes(s, position, bytes, 1));
 }

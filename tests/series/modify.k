@@ -121,3 +121,7 @@ print error? try [insert/dup "" "xy" 2147483647]    ; expect: true
 print error? try [insert/dup [] [a b] 1500000000]   ; expect: true
 probe head change/part "abc" "x" 9999999999         ; expect: "x"
 probe poke 10:00 1 9223372036854775807              ; expect: -1:00
+; a change that cannot be made leaves the series as it was
+b: [1 2 3]
+print error? try [change/dup/part b 'x 9223372036854775807 2]   ; expect: true
+probe b                             ; expect: [1 2 3]
