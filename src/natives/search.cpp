@@ -197,7 +197,7 @@ struct FindOptions {
     uint8_t run_wildcard = '*';
     uint8_t one_wildcard = '?';
     bool has_part = false;
-    Value part;
+    Value part = none_value();
 };
 
 FindOptions find_options(Value* args, bool with_direction_refinements) {
