@@ -24,6 +24,20 @@
 
 namespace kelvo {
 
+// Services of the image and external-library layers, which may be absent
+// from a build (weak: a null address means the layer is not linked; `make`
+// then answers as it does for a missing argument).
+// A blank image of the size (sides below 1 become 1), opaque black.
+[[gnu::weak]] Value new_image(int32_t width, int32_t height);
+// Sets every pixel of the image to the four bytes red, green, blue, transparency.
+[[gnu::weak]] void fill_image(const Value& image, const uint8_t pixel[4]);
+// A face object drawn into a new image, or none.
+[[gnu::weak]] Value render_face(const Value& face);
+// The routine named `name` in `library` with the argument spec `spec`.
+[[gnu::weak]] Value make_routine(const Value& spec, const Value& library, const char* name);
+// A struct laid out by `spec`, with initial data `init` (none for zeros).
+[[gnu::weak]] Value make_struct(const Value& spec, const Value& init);
+
 namespace {
 
 // ---- numbers ----------------------------------------------------------------
@@ -566,7 +580,10 @@ Value convert(Type t, const Value& v) {
     case Type::Time: return to_time(v);
     case Type::Date: return to_date(v);
     case Type::Money: return to_money(v);
-    case Type::Image: return v;  // FIXME: render an object! face once the renderer exists.
+    case Type::Image: {
+        if (v.type != Type::Object || !render_face) return v;
+        return render_face(v);
+    }
     case Type::Bitset: return v.type == Type::Bitset ? v : charset_of(v);
     default: return v;
     }
@@ -605,6 +622,46 @@ Value make_function_from(const Value* args, int count) {
     return fn;
 }
 
+// A blank image sized by a pair or an integer (n x n); from a block, sized by
+// its first value and filled with the colour of a tuple second value, whose
+// transparency a third integer value overrides.
+Value make_image(const Value& spec) {
+    if (spec.type == Type::Image) return spec;
+    if (!new_image) return datatype_value(Type::Image);
+    auto side = [](int64_t n) { return int32_t(std::clamp<int64_t>(n, 1, 1 << 16)); };
+    const Value* items = nullptr;
+    int32_t count = 0;
+    Value size = spec;
+    if (spec.type == Type::Block) {
+        count = remaining_length(spec);
+        items = count > 0 ? series_at(spec.series, clamped_index(spec)) : nullptr;
+        size = count > 0 ? items[0] : none_value();
+    }
+    int32_t width = 1, height = 1;
+    if (size.type == Type::Pair) width = side(size.pair.x), height = side(size.pair.y);
+    if (size.type == Type::Integer) width = height = side(size.integer);
+    Value image = new_image(width, height);
+    if (count >= 2 && items[1].type == Type::Tuple && fill_image) {
+        uint8_t pixel[4] = {items[1].tuple[0], items[1].tuple[1], items[1].tuple[2],
+                            uint8_t(tuple_length(items[1]) > 3 ? items[1].tuple[3] : 0)};
+        if (count >= 3 && items[2].type == Type::Integer) pixel[3] = uint8_t(items[2].integer);
+        fill_image(image, pixel);
+    }
+    return image;
+}
+
+// `make routine! spec library name`: the name is a string's or file's text,
+// else the formed text of the value.
+Value make_routine_from(const Value* args, int count) {
+    if (count < 4 || args[2].type != Type::Library || !make_routine)
+        raise_error("invalid-arg", "routine!");
+    const Value& name = args[3];
+    Value text = name.type == Type::String || name.type == Type::File
+                     ? text_copy_as(Type::String, name)
+                     : formed_as(Type::String, name);
+    return make_routine(args[1], args[2], series_text(text.series));
+}
+
 Value make_from_datatype(Type t, const Value* args, int count) {
     const Value& type = args[0];
     Value spec = count > 1 ? args[1] : none_value();
@@ -640,10 +697,12 @@ Value make_from_datatype(Type t, const Value* args, int count) {
     case Type::Date:
         if (spec.type == Type::Date) return spec;
         return is_block_type(spec.type) ? date_from_block(spec) : epoch_date();
-    case Type::Image: return type;  // FIXME: images once their storage exists.
+    case Type::Image: return make_image(spec);
     case Type::Bitset: return make_bitset(spec);
-    case Type::Routine: raise_error("invalid-arg", "routine!");
-    case Type::Struct: raise_error("invalid-arg", "struct!");
+    case Type::Routine: return make_routine_from(args, count);
+    case Type::Struct:
+        if (count < 2 || !make_struct) raise_error("invalid-arg", "struct!");
+        return make_struct(args[1], count > 2 ? args[2] : none_value());
     default: return type;
     }
 }

@@ -21,8 +21,8 @@ probe charset [#{00FF}]
 ; expect: make bitset! #{
 ; expect: 0100000000000000000000000000000000000000000000000000000000000080
 ; expect: }
-; only a block adds bits to a charset; make bitset! also reads text
-probe charset "abc"
+; to bitset! reads only blocks; make bitset! also reads text
+probe to bitset! "abc"
 ; expect: make bitset! #{
 ; expect: 0000000000000000000000000000000000000000000000000000000000000000
 ; expect: }

@@ -16,7 +16,9 @@ foreach t datatypes [
 ]
 foreach v samples [
     foreach w samples [attempt [make :v :w] attempt [to :v :w]]
-    attempt [charset :v] attempt [complement :v] attempt [type? :v]
+    ; charset is a script function in a running system; it would call a function argument
+    if not any-function? :v [attempt [charset :v]]
+    attempt [complement :v] attempt [type? :v]
     attempt [words-of :v] attempt [values-of :v] attempt [body-of :v] attempt [spec-of :v]
 ]
 print count                     ; expect: 1681
