@@ -1,4 +1,18 @@
 ; words-of, values-of, body-of, spec-of, type?, bound? and alias.
+;
+; A running system may define the four reflectors again as script functions;
+; a set-word names a fresh `native` after the built-in row of the same name,
+; so this object holds the built-in ones whatever the modules define.
+builtin: make object! [
+    words-of: native [value]
+    values-of: native [value]
+    body-of: native [value]
+    spec-of: native [value]
+]
+words-of: :builtin/words-of
+values-of: :builtin/values-of
+body-of: :builtin/body-of
+spec-of: :builtin/spec-of
 
 o: make object! [a: 1 b: 2]
 probe words-of o                ; expect: [a b]
