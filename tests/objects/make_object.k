@@ -14,9 +14,18 @@ probe mo/x                      ; expect: 11
 
 ; a prototype's fields are copied and the spec adds to them
 o2: make o [c: 3 a: a * 2]
-probe body-of o2                ; expect: [a: 10 b: 2 c: 3]
+probe o2
+; expect: make object! [
+; expect:     a: 10
+; expect:     b: 2
+; expect:     c: 3
+; expect: ]
 probe o2/self/c                 ; expect: 3
-probe body-of o                 ; expect: [a: 5 b: 2]
+probe o
+; expect: make object! [
+; expect:     a: 5
+; expect:     b: 2
+; expect: ]
 
 ; strings and blocks are copied deeply, objects are shared, functions are
 ; re-bound to the new object

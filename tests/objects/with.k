@@ -2,7 +2,15 @@
 
 o: make object! [a: 0 s: "x" f: func [] [a]]
 w: with o [a: 1 + 1 b 5 c (2 * 3) d]
-probe body-of w                 ; expect: [a: 2 s: "x" f: func [][a] b: 5 c: 6 d: none]
+probe w
+; expect: make object! [
+; expect:     a: 2
+; expect:     s: "x"
+; expect:     f: func [][a]
+; expect:     b: 5
+; expect:     c: 6
+; expect:     d: none
+; expect: ]
 probe w/f                       ; expect: 2
 probe o/a                       ; expect: 0
 append w/s "y"
