@@ -275,20 +275,19 @@ int64_t find_bytes(const uint8_t* text, int64_t length, ByteRange pattern, bool 
     uint8_t upper = lower >= 'a' && lower <= 'z' ? uint8_t(lower - 32) : lower;
     const uint8_t* end = text + (length - pattern.length) + 1;  // one past the last start
     ByteRange rest{pattern.data + 1, pattern.length - 1};
-    // The next occurrence of each spelling at or after `from`; null once a
-    // spelling has no occurrence left.
-    const uint8_t* next_lower = static_cast<const uint8_t*>(std::memchr(text, lower, size_t(end - text)));
-    const uint8_t* next_upper =
-        upper == lower ? nullptr : static_cast<const uint8_t*>(std::memchr(text, upper, size_t(end - text)));
-    while (next_lower || next_upper) {
-        const uint8_t* hit = !next_upper || (next_lower && next_lower < next_upper) ? next_lower : next_upper;
+    // Each pass looks for the lower-case first byte, then for the upper-case
+    // one only up to that hit, so every byte is scanned a bounded number of
+    // times however the two spellings are spread.
+    for (const uint8_t* from = text; from < end;) {
+        const uint8_t* hit = static_cast<const uint8_t*>(std::memchr(from, lower, size_t(end - from)));
+        if (upper != lower) {
+            const uint8_t* limit = hit ? hit : end;
+            if (const void* up = std::memchr(from, upper, size_t(limit - from)))
+                hit = static_cast<const uint8_t*>(up);
+        }
+        if (!hit) return -1;
         if (same_folded_bytes(hit + 1, rest.data, rest.length)) return hit - text;
-        const uint8_t* from = hit + 1;
-        size_t span = size_t(end - from);
-        if (hit == next_lower)
-            next_lower = static_cast<const uint8_t*>(std::memchr(from, lower, span));
-        else
-            next_upper = static_cast<const uint8_t*>(std::memchr(from, upper, span));
+        from = hit + 1;
     }
     return -1;
 }
