@@ -1,6 +1,7 @@
 // Objects and binding: making objects (`make object!`, `construct`, `with`,
 // prototypes), looking into objects and functions (`words-of`, `values-of`,
 // `body-of`, `spec-of`, `type?`) and binding words to objects (`in`, `bind`).
+// `bound?` is registered with the other type tests.
 //
 // An object! is a Scope made visible as a value; its fields are the scope's
 // entries in the order they were added. Objects made here hold a field
@@ -353,8 +354,6 @@ void native_type_of(Value& result, Value* args, int) {
     result = datatype_value(v.type);
 }
 
-void native_bound_q(Value& result, Value*, int) { result = logic_value(true); }
-
 void native_alias(Value& result, Value* args, int) { result = args[0]; }
 
 const NativeEntry k_rows[] = {
@@ -367,7 +366,6 @@ const NativeEntry k_rows[] = {
     {"body-of", "value", native_body_of},
     {"spec-of", "value", native_spec_of},
     {"type?", "value /word", native_type_of},
-    {"bound?", "words", native_bound_q},
     {"alias", "word name", native_alias},
 };
 
