@@ -9,6 +9,7 @@
 
 namespace kelvo {
 
+uint64_t g_scope_epoch = 1;
 Scope* g_root_scope = nullptr;
 Scope* g_current_scope = nullptr;
 
@@ -47,6 +48,7 @@ void index_rebuild(Scope* s) {
 
 Scope* scope_new(Scope* parent, int32_t capacity) {
     if (capacity < 1) capacity = 1;
+    g_scope_epoch++;
     Scope* s = gc_new<Scope>();
     s->capacity = capacity;
     s->names = static_cast<Symbol**>(gc_alloc_bytes(sizeof(Symbol*) * size_t(capacity)));
@@ -79,7 +81,12 @@ Value* scope_find(Scope* s, Symbol* name) {
     return i < 0 ? nullptr : &s->values[i];
 }
 
-Value* scope_find_chain(Scope* s, Symbol* name) {
+void scope_reparent(Scope* s, Scope* parent) {
+    s->parent = parent;
+    g_scope_epoch++;
+}
+
+Value* scope_find_chain_uncached(Scope* s, Symbol* name) {
     for (; s; s = s->parent)
         if (Value* v = scope_find(s, name)) return v;
     return nullptr;
@@ -100,6 +107,7 @@ Value* scope_append(Scope* s, Symbol* name, const Value& v) {
         s->values = values;
         s->capacity = capacity;
     }
+    g_scope_epoch++;
     int32_t position = s->count++;
     s->names[position] = name;
     s->folded[position] = name->folded;
@@ -125,6 +133,7 @@ Value* scope_set(Scope* s, Symbol* name, const Value& v) {
 
 void scope_truncate(Scope* s, int32_t count) {
     if (count >= s->count) return;
+    g_scope_epoch++;
     for (int32_t i = count; i < s->count; i++) clear_value(s->values[i]);
     s->count = count;
     if (s->index) {

@@ -10,6 +10,12 @@
 //
 // The value cells of a scope move when it grows: a `Value*` returned by a
 // lookup is valid only until the next append to that scope.
+//
+// Chain lookups are cached per symbol. The result of searching a chain from
+// a given scope changes only when some scope gains or loses entries or a new
+// scope is made (a recycled address must not match an old cache entry), so
+// every such change bumps `g_scope_epoch`, which invalidates every cache
+// entry at once. Overwriting a value in place keeps cached pointers valid.
 #pragma once
 
 #include <cstdint>
@@ -36,9 +42,24 @@ struct Scope {
     int32_t index_capacity;
 };
 
+extern uint64_t g_scope_epoch;
+
 Scope* scope_new(Scope* parent, int32_t capacity = 16);
+// Changes a scope's parent (invalidating cached chain lookups).
+void scope_reparent(Scope* scope, Scope* parent);
 Value* scope_find(Scope* scope, Symbol* name);
-Value* scope_find_chain(Scope* scope, Symbol* name);
+Value* scope_find_chain_uncached(Scope* scope, Symbol* name);
+inline Value* scope_find_chain(Scope* scope, Symbol* name) {
+    if (name->cache_scope == scope && name->cache_epoch == g_scope_epoch && scope)
+        return name->cache_value;
+    Value* found = scope_find_chain_uncached(scope, name);
+    if (found) {
+        name->cache_scope = scope;
+        name->cache_value = found;
+        name->cache_epoch = g_scope_epoch;
+    }
+    return found;
+}
 // Position of the last entry named `name` in this scope only, or -1.
 int32_t scope_position(Scope* scope, Symbol* name);
 Value* scope_append(Scope* scope, Symbol* name, const Value& v);

@@ -53,6 +53,9 @@ Symbol* create(std::string_view name) {
     s->length = int32_t(name.size());
     s->hash = hash_bytes(name, true);
     s->folded = s;
+    s->cache_scope = nullptr;
+    s->cache_value = nullptr;
+    s->cache_epoch = 0;
     return s;
 }
 

@@ -14,11 +14,19 @@
 
 namespace kelvo {
 
+struct Scope;
+struct Value;
+
 struct Symbol {
     const char* name;  // zero-terminated spelling
     int32_t length;
     uint32_t hash;   // hash of the folded spelling
     Symbol* folded;  // symbol of the lower-case spelling (may be itself)
+    // One-entry lookup cache (see scope.h): where a chain search starting at
+    // `cache_scope` found this name, valid while the scope epoch is unchanged.
+    Scope* cache_scope;
+    Value* cache_value;
+    uint64_t cache_epoch;
 };
 
 Symbol* intern(std::string_view name);

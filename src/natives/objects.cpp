@@ -108,7 +108,7 @@ Value copy_function(const Value& fn, Scope* prototype, Scope* target) {
     Scope* outer = old->outer == prototype ? target : old->outer;
     if (outer) {
         fresh->outer = outer;
-        if (fresh->scope) fresh->scope->parent = outer;
+        if (fresh->scope) scope_reparent(fresh->scope, outer);
     }
     fresh->name = old->name;
     return copy;
