@@ -5,6 +5,8 @@
 #include "core/series.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 #include <cstring>
 
 namespace kelvo {
@@ -172,28 +174,47 @@ void assign_by_set(const Value& word, const Value& v) {
 
 namespace {
 
-template <typename ShouldBind>
-void bind_walk(Series* s, Scope* scope, ShouldBind should_bind, int depth) {
-    if (!s || depth > 4096) return;
-    Value* values = series_values(s);
-    for (int32_t i = 0; i < s->length; i++) {
-        Value& v = values[i];
-        switch (v.type) {
-        case Type::Word: case Type::SetWord: case Type::GetWord:
-            if (should_bind(v)) v.word.binding = scope;
-            break;
-        case Type::Block: case Type::Paren: case Type::Path: case Type::SetPath:
-        case Type::GetPath: case Type::LitPath:
-            if (v.series != s) bind_walk(v.series, scope, should_bind, depth + 1);
-            break;
-        default:
-            break;
+bool is_nested_block(Type t) {
+    return t == Type::Block || t == Type::Paren || t == Type::Path || t == Type::SetPath ||
+           t == Type::GetPath || t == Type::LitPath;
+}
+
+// Visits every series reachable through nested blocks once, so shared and
+// cyclic structures cost time in proportion to their size. `visit` returns
+// true to stop the walk early.
+template <typename Visit>
+void walk_series_once(Series* root, Visit visit) {
+    if (!root) return;
+    std::vector<Series*> pending{root};
+    std::unordered_set<Series*> seen{root};
+    while (!pending.empty()) {
+        Series* s = pending.back();
+        pending.pop_back();
+        Value* values = series_values(s);
+        for (int32_t i = 0; i < s->length; i++) {
+            Value& v = values[i];
+            if (is_nested_block(v.type)) {
+                if (v.series && seen.insert(v.series).second) pending.push_back(v.series);
+            } else if (visit(v)) {
+                return;
+            }
         }
     }
 }
 
-Scope* find_walk(Series* s, int depth) {
-    if (!s || depth > 4096) return nullptr;
+template <typename ShouldBind>
+void bind_walk(Series* s, Scope* scope, ShouldBind should_bind) {
+    walk_series_once(s, [&](Value& v) {
+        if ((v.type == Type::Word || v.type == Type::SetWord || v.type == Type::GetWord) &&
+            should_bind(v))
+            v.word.binding = scope;
+        return false;
+    });
+}
+
+// The first binding met depth-first, in element order.
+Scope* find_walk(Series* s, std::unordered_set<Series*>& seen, int depth) {
+    if (!s || depth > 2000) return nullptr;
     Value* values = series_values(s);
     for (int32_t i = 0; i < s->length; i++) {
         const Value& v = values[i];
@@ -201,12 +222,9 @@ Scope* find_walk(Series* s, int depth) {
         case Type::Word: case Type::SetWord: case Type::GetWord:
             if (v.word.binding) return v.word.binding;
             break;
-        case Type::Block: case Type::Paren: case Type::Path: case Type::SetPath:
-        case Type::GetPath: case Type::LitPath:
-            if (v.series != s)
-                if (Scope* found = find_walk(v.series, depth + 1)) return found;
-            break;
         default:
+            if (is_nested_block(v.type) && v.series && seen.insert(v.series).second)
+                if (Scope* found = find_walk(v.series, seen, depth + 1)) return found;
             break;
         }
     }
@@ -219,7 +237,7 @@ void bind_block(const Value& block, Scope* scope, bool force) {
     if (!is_value_series_type(block.type)) return;
     bind_walk(block.series, scope, [&](const Value& w) {
         return force || scope_position(scope, w.word.symbol) >= 0;
-    }, 0);
+    });
 }
 
 void bind_block_names(const Value& block, Scope* scope, Symbol* const* names, int count) {
@@ -229,12 +247,13 @@ void bind_block_names(const Value& block, Scope* scope, Symbol* const* names, in
         for (int i = 0; i < count; i++)
             if (same_name(names[i], w.word.symbol)) return true;
         return false;
-    }, 0);
+    });
 }
 
 Scope* find_binding(const Value& block) {
     if (!is_value_series_type(block.type)) return nullptr;
-    return find_walk(block.series, 0);
+    std::unordered_set<Series*> seen{block.series};
+    return find_walk(block.series, seen, 0);
 }
 
 }  // namespace kelvo
