@@ -608,16 +608,19 @@ void native_insert(Value& result, Value* args, int) {
     result = insert_into(target, args[1], has_refinement(args, "only"), dup_count(args));
 }
 
+// `append` as a running system has it: /only inserts a block as one value,
+// and the result is the series at its head.
 void native_append(Value& result, Value* args, int) {
     const Value& target = args[0];
     const Value& v = args[1];
     result = target;
     if (!target.series || !is_editable_type(target.type)) return;
+    result.index = 0;
     Series* s = target.series;
     uint8_t scratch;
     if (target.type == Type::Block) {
         Value single;
-        CellSpan cells = cells_of(v, false, s, single);
+        CellSpan cells = cells_of(v, has_refinement(args, "only"), s, single);
         insert_repeated(s, s->length, cells.cells, cells.length, 1);
     } else if (target.type == Type::Binary) {
         insert_bytes(s, s->length, bytes_of(v, scratch), 1);
@@ -808,7 +811,7 @@ const NativeEntry k_rows[] = {
     {"head?", "series", native_head_q},
     {"tail?", "series", native_tail_q},
     {"empty?", "series", native_empty_q},
-    {"append", "series value", native_append},
+    {"append", "series value /only", native_append},
     {"insert", "series value /part range /only /dup count", native_insert},
     {"change", "series value /part range /only /dup count", native_change},
     {"remove", "series /part range", native_remove},

@@ -40,10 +40,10 @@ probe s                             ; expect: "aabb"
 probe insert 5 6                    ; expect: 5
 probe insert none [a]               ; expect: none
 
-; append adds at the tail and answers the series as given
+; append adds at the tail and answers the series at its head
 b: next [a b] r: append b [c d]
 probe head b                        ; expect: [a b c d]
-probe r                             ; expect: [b c d]
+probe r                             ; expect: [a b c d]
 probe append "ab" "cd"              ; expect: "abcd"
 
 ; change: one element by default, /part says how many, /dup repeats

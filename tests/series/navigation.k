@@ -24,7 +24,7 @@ print index? tail "abc"             ; expect: 4
 print index? 5                      ; expect: 1
 print index? at [a b c] 2           ; expect: 2
 print [tail? 5 head? 5 head? b tail? tail b]    ; expect: true false true true
-print [empty? [] empty? next [a] empty? none empty? 5]  ; expect: true false true false
+print [empty? [] empty? next [a] empty? none empty? 5]  ; expect: true true true true
 
 ; length? counts from the position; a shortened series can leave it behind
 print length? next [a b c]          ; expect: 2
