@@ -7,7 +7,7 @@
         as-binary: native [string]
         bind: native [words known-word /copy]
         unbind: native [words]
-        bound?: native [words]
+        bound?: native [word]
         break: native [/return value]
         case: native [block /all]
         catch: native [block /name word]

@@ -69,9 +69,13 @@
             value: either series? :value [copy value] [form :value]
             repend value :rest
         ]
-        rejoin: func ["Reduces and joins a block of values." block [block!]] [
+        rejoin: func ["Reduces and joins a block of values." block [block!] /local result] [
             if empty? block: reduce block [return block]
-            append either series? first block [copy first block] [form first block] next block
+            result: either series? first block [copy first block] [form first block]
+            either any-block? result [append result next block] [
+                foreach value next block [append result :value]
+            ]
+            result
         ]
         ajoin: func ["Reduces and joins a block of values into a string." block [block!]] [
             to string! reduce block
@@ -108,8 +112,8 @@
             out
         ]
         first+: func ["The first value of the series a word holds; the word moves on." 'word /local value] [
-            value: pick get word 1
-            set word next get word
+            value: pick get :word 1
+            set :word next get :word
             :value
         ]
         last?: func ["True when the series has one value left." series] [1 = length? series]
@@ -141,8 +145,8 @@
             out
         ]
         default: func ["Sets a word to a value when it holds none." 'word value] [
-            if none? get word [set word :value]
-            get word
+            if none? get :word [set :word :value]
+            get :word
         ]
         collect-words: func ["The set-words of a block, as words." block [block!] /local out] [
             out: copy []
