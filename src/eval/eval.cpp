@@ -257,19 +257,23 @@ Value select_step(const Value& v, const Value& s) {
     raise_error("invalid-path", selector_name(s));
 }
 
+// The value a path starts from: its first word's value (null when it has
+// none), or its first element evaluated as a single value.
+const Value* path_head(const Value& first, Value& scratch) {
+    if (first.type == Type::Word) return lookup_word(first);
+    scratch = eval_single(first);
+    return &scratch;
+}
+
 __attribute__((noinline)) Value eval_path(const Value& path, const Value& block, int32_t& position) {
     Series* s = path.series;
     int32_t length = s ? s->length : 0;
     if (length == 0) return none_value();
     const Value* elements = series_values(s);
-    Value v;
-    if (elements[0].type == Type::Word) {
-        Value* found = lookup_word(elements[0]);
-        if (!found) raise_error("not-defined", elements[0].word.symbol->name);
-        v = *found;
-    } else {
-        v = eval_single(elements[0]);
-    }
+    Value scratch;
+    const Value* head = path_head(elements[0], scratch);
+    if (!head) raise_error("not-defined", elements[0].word.symbol->name);
+    Value v = *head;
     if (is_function_type(v.type) && v.callable) {
         take_refinements(elements, 1, length);
         return gather_and_call(v.callable, block, position);
@@ -438,14 +442,10 @@ __attribute__((noinline)) Value get_path_value(const Value& path) {
     int32_t length = s ? s->length : 0;
     if (length == 0) return none_value();
     const Value* elements = series_values(s);
-    Value v;
-    if (elements[0].type == Type::Word) {
-        Value* found = lookup_word(elements[0]);
-        if (!found) return none_value();
-        v = *found;
-    } else {
-        v = eval_single(elements[0]);
-    }
+    Value scratch;
+    const Value* head = path_head(elements[0], scratch);
+    if (!head) return none_value();
+    Value v = *head;
     for (int32_t i = 1; i < length; i++) {
         Value sel = selector_of(elements[i]);
         switch (v.type) {

@@ -122,20 +122,12 @@ void decode_base2(Series* out, ByteView in) {
     }
 }
 
-int base64_value(uint8_t c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
 
 void decode_base64(Series* out, ByteView in) {
     int bits = 0;
     uint32_t accumulated = 0;
     for (int64_t i = 0; i < in.length; i++) {
-        int sextet = base64_value(in.bytes[i]);
+        int sextet = base64_digit(in.bytes[i]);
         if (sextet < 0) continue;
         accumulated = (accumulated << 6 | uint32_t(sextet)) & 0xFFFFFF;
         bits += 6;

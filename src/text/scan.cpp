@@ -543,14 +543,6 @@ Value scan_hex_binary(const Scanner& sc, const char*& p) {
     return series_value(Type::Binary, s);
 }
 
-int base64_value(int c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
 
 // `64#`: the cursor is after the `#`.
 Value scan_base64_binary(const Scanner& sc, const char*& p) {
@@ -563,7 +555,7 @@ Value scan_base64_binary(const Scanner& sc, const char*& p) {
         if (c == 0) break;
         ++p;
         if (c == '}' || c == '"') break;
-        int v = base64_value(c);
+        int v = base64_digit(c);
         if (v < 0) continue;
         bits = (bits << 6) | uint32_t(v);
         bit_count += 6;

@@ -19,6 +19,16 @@ Value scan_text(const char* text);
 // Reads one value; returns unset at the end of the text or at `]`/`)`.
 Value scan_value(const char*& cursor, const char* end);
 
+// Value of a character of the standard base-64 alphabet, or -1.
+inline int base64_digit(int c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
 // ---- molder -----------------------------------------------------------------
 Value mold_value(const Value& v, bool mold);
 void mold_into(Series* target, const Value& v, bool mold);
