@@ -8,6 +8,8 @@ A test is `name.k` with its expectations written inline:
     ; expect-status: N        expected exit status (default 0)
     ; env: NAME=VALUE         environment for the run
     ; args: ARG ...           arguments placed before the script path
+    ; unordered-output        compare standard output ignoring line order (for
+                              tests where a started child process also writes)
     ; limit-as-mb: N          address-space limit for the run (skipped under
                               the sanitizers, which reserve huge shadow areas)
 or with `name.out` (and optionally `name.err`) beside it holding the exact
@@ -72,6 +74,8 @@ def parse_inline(path):
                     args.extend(shlex.split(text))
                 break
             else:
+                if line.rstrip() == "; unordered-output":
+                    env["__unordered"] = "1"
                 if line.rstrip() in ("; expect:", "; expect-stderr:"):
                     (out if line.rstrip() == "; expect:" else err).append("")
     return out, err, status, env, args
@@ -83,6 +87,7 @@ def run_one(binary, path):
     env = dict(os.environ)
     stdin_data = None
     preexec = None
+    unordered = None
     if ext == ".in":
         with open(path, "rb") as f:
             stdin_data = f.read()
@@ -93,6 +98,7 @@ def run_one(binary, path):
         status = 0
     else:
         out, err, status, extra_env, args = parse_inline(path)
+        unordered = extra_env.pop("__unordered", None)
         limit_mb = extra_env.pop("__limit_as_mb", None)
         if limit_mb and "ASAN_OPTIONS" in os.environ:
             return True, "skipped under the sanitizers"
@@ -123,6 +129,8 @@ def run_one(binary, path):
         problems.append("first line is not the banner: %r" % (stdout[:1],))
     else:
         stdout = stdout[1:]
+    if unordered:
+        stdout, expected_out = sorted(stdout), sorted(expected_out)
     if stdout != expected_out:
         problems.append(diff("stdout", expected_out, stdout))
     if expected_err is not None and not lines_match(expected_err, stderr):
