@@ -175,18 +175,21 @@ void run_module(const Value& block, const char* name) {
     g_pending_exit = ExitNone;
 }
 
-void run_core_boot() {
+// Runs the core boot module's first four blocks. False when its value is not
+// a block: the rest of the boot is then skipped.
+bool run_core_boot() {
     const EmbeddedModule* core = find_module("core");
-    if (!core) return;
+    if (!core) return false;
     Value block = scan_text(reinterpret_cast<const char*>(core->text), core->length);
     Value result = do_block(block);
     g_pending_exit = ExitNone;
-    if (result.type != Type::Block) return;
+    if (result.type != Type::Block) return false;
     for (int32_t i = 0; i < 4 && i < result.series->length; i++) {
         Value part = series_values(result.series)[i];
         if (part.type == Type::Block) do_block(part);
         g_pending_exit = ExitNone;
     }
+    return true;
 }
 
 void complete_system() {
@@ -276,7 +279,7 @@ void boot() {
     register_natives();
     register_datatypes_and_constants();
     build_preliminary_system();
-    run_core_boot();
+    if (!run_core_boot()) return;
     for (const char* name : {"forall", "forskip", "round"}) reinstall_native(name);
     complete_system();
     export_standard_templates();
