@@ -108,7 +108,7 @@
         disarm: native ["Returns an error value as an object of its fields." error]
         do: native ["Evaluates a block, a script text or a script file." value /args arg /next]
         either: native ["Evaluates the first block when the condition is true, else the second." condition true-block false-block]
-        else: native ["Returns the value given to it unchanged."]
+        else: native ["Takes no arguments and returns none."]
         enbase: native ["Encodes a string or binary as base-64 text (or another base)." value /base "Encodes in base 2, 16 or 64." base-value]
         exit: native ["Leaves the running function without a result."]
         foreach: native ["Evaluates the body for each value of the series, set to the word or words." 'word data body]
