@@ -190,14 +190,15 @@ void native_dehex(Value& result, Value* args, int) {
     result = series_value(Type::String, out);
 }
 
-// Low 32 bits of a decimal rounded half away from zero; 0 for NaN.
+// Low 32 bits of the nearest 64-bit integer to a decimal, halves rounded
+// away from zero. Like every other decimal-to-integer conversion, values
+// beyond the integer range saturate to its ends; NaN counts as 0.
 uint32_t low_bits_of_decimal(double d) {
-    if (!std::isfinite(d)) return 0;
+    if (std::isnan(d)) return 0;
     double rounded = std::round(d);
-    if (std::fabs(rounded) < 9.0e18) return uint32_t(int64_t(rounded));
-    double low = std::fmod(rounded, 4294967296.0);  // exact for doubles this large
-    if (low < 0) low += 4294967296.0;
-    return uint32_t(low);
+    if (rounded >= 9223372036854775807.0) return uint32_t(INT64_MAX);
+    if (rounded <= -9223372036854775808.0) return uint32_t(INT64_MIN);
+    return uint32_t(int64_t(rounded));
 }
 
 void native_to_hex(Value& result, Value* args, int) {

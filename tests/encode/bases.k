@@ -62,3 +62,6 @@ print mold dehex 12
 foreach v [255 -1 4294967297 #"A" 2.5 -2.5 0 "x"] [prin mold to-hex v prin " "]
 print ""
 ; expect: #000000FF #FFFFFFFF #00000001 #00000041 #00000003 #FFFFFFFD #00000000 #00000000 
+; decimals beyond the integer range saturate before the low 32 bits are taken
+print [to-hex 1e30 to-hex -1e19]
+; expect: FFFFFFFF 00000000
