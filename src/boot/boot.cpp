@@ -328,13 +328,13 @@ void record_script_header(const Value& header) {
     Value title = make_string("Untitled");
     Series* s = header.series;
     Symbol* title_name = intern("title");
-    for (int32_t i = 0; i + 1 < s->length; i++) {
+    // The last "title:" followed by text wins; one followed by anything else
+    // is passed over.
+    for (int32_t i = clamped_index(header); i + 1 < s->length; i++) {
         const Value& key = series_values(s)[i];
-        if (key.type == Type::SetWord && same_name(key.word.symbol, title_name)) {
-            const Value& v = series_values(s)[i + 1];
-            if (v.type == Type::String || v.type == Type::File || v.type == Type::Url) title = v;
-            break;
-        }
+        if (key.type != Type::SetWord || !same_name(key.word.symbol, title_name)) continue;
+        const Value& v = series_values(s)[i + 1];
+        if (v.type == Type::String || v.type == Type::File || v.type == Type::Url) title = v;
     }
     scope_set(script->object, intern("title"), title);
 }
