@@ -108,7 +108,7 @@ void native_read(Value& result, Value* args, int) {
         result = list_directory(path.c_str());
         return;
     }
-    Series* data = read_host_file(path.c_str(), part_limit(args),
+    Series* data = read_host_file(path, part_limit(args),
                                   binary ? SeriesKind::Bytes : SeriesKind::Text);
     if (!data) {
         result = none_value();
@@ -152,7 +152,7 @@ void native_write(Value& result, Value* args, int) {
         return;
     }
     HostWriter writer;
-    if (!writer_open(writer, local_path(destination).c_str(), append)) {
+    if (!writer_open(writer, local_path(destination), append)) {
         result = none_value();
         return;
     }
@@ -201,6 +201,7 @@ void native_make_dir(Value& result, Value* args, int) {
     result = target;
     if (target.type != Type::File && target.type != Type::String) return;
     std::string path = local_path(target);
+    if (!host_path_usable(path)) return;
     if (has_refinement(args, "deep")) {
         for (size_t i = 1; i < path.size(); i++)
             if (path[i] == '/' || path[i] == '\\') ::mkdir(path.substr(0, i).c_str(), 0777);
@@ -211,13 +212,18 @@ void native_make_dir(Value& result, Value* args, int) {
 void native_rename(Value& result, Value* args, int) {
     result = args[0];
     if (args[0].type != Type::File || args[1].type != Type::File) return;
-    std::rename(local_path(args[0]).c_str(), local_path(args[1]).c_str());
+    std::string old_path = local_path(args[0]);
+    std::string new_path = local_path(args[1]);
+    if (host_path_usable(old_path) && host_path_usable(new_path))
+        std::rename(old_path.c_str(), new_path.c_str());
 }
 
 // The host's remove: a file, or a directory that is empty.
 void native_delete(Value& result, Value* args, int) {
     result = args[0];
-    if (args[0].type == Type::File) std::remove(local_path(args[0]).c_str());
+    if (args[0].type != Type::File) return;
+    std::string path = local_path(args[0]);
+    if (host_path_usable(path)) std::remove(path.c_str());
 }
 
 // ---- path text ---------------------------------------------------------------------

@@ -29,8 +29,6 @@ namespace kelvo {
 
 struct ImageBuffer;
 
-// Longest host path handed to the operating system; longer text is cut.
-constexpr size_t k_host_path_max = 4095;
 // Longest name `list_directory` reports.
 constexpr size_t k_listed_name_max = 1023;
 
@@ -39,12 +37,20 @@ constexpr size_t k_listed_name_max = 1023;
 // The text of a string-like value from its position (up to its first zero
 // byte). Values without text give an empty string.
 std::string value_text(const Value& v);
+// The whole text of a string-like value from its position, zero bytes
+// included: the text a path is made of.
+std::string path_text(const Value& v);
 // The base directory for relative names ("./" when `system/script/path` is
 // missing or not a file!).
 std::string base_directory();
 // The host path of a file! or string! value; any other value gives the base
-// directory.
+// directory. The whole text is kept: a path too long for the host, or one
+// holding a zero byte, is refused by the routines below rather than shortened
+// into the name of some other file.
 std::string local_path(const Value& v);
+// False for text the host cannot take as a path (a zero byte would end it
+// early and name another file).
+bool host_path_usable(const std::string& path);
 // The absolute form of an existing path, or the path itself when the host
 // cannot give one.
 std::string absolute_path(const std::string& path);
@@ -59,7 +65,8 @@ struct HostStat {
     bool is_directory = false;
     int64_t size = 0;
 };
-// Status of a host path; a trailing separator is ignored.
+// Status of a host path; a trailing separator is ignored. An unusable path
+// does not exist.
 HostStat host_stat(const std::string& path);
 
 // A block of file! names in the directory (sub-directories end in "/"), in
@@ -71,7 +78,7 @@ Value list_directory(const char* path);
 // whose size the host does not report (pipes, /proc) are read to their end.
 // Returns null when the file cannot be opened or read in full, or when its
 // contents do not fit in memory or in a series.
-Series* read_host_file(const char* path, int64_t limit, SeriesKind kind);
+Series* read_host_file(const std::string& path, int64_t limit, SeriesKind kind);
 
 // A file opened for writing. Writing to the file that is also the process's
 // standard output or error appends to what was already written there instead
@@ -81,7 +88,7 @@ struct HostWriter {
     int fd = -1;
     bool failed = false;
 };
-bool writer_open(HostWriter& w, const char* path, bool append);
+bool writer_open(HostWriter& w, const std::string& path, bool append);
 void writer_put(HostWriter& w, const void* bytes, int64_t count);
 // Closes the file; true when every step since `writer_open` succeeded.
 bool writer_close(HostWriter& w);

@@ -140,6 +140,13 @@ std::string value_text(const Value& v) {
     return std::string(text, length);
 }
 
+std::string path_text(const Value& v) {
+    if (!has_series(v.type) || v.type == Type::Bitset || !v.series) return {};
+    if (v.series->kind == SeriesKind::Values) return {};
+    const char* text = reinterpret_cast<const char*>(series_bytes(v.series));
+    return std::string(text + clamped_index(v), size_t(remaining_length(v)));
+}
+
 std::string base_directory() {
     const Value* system = scope_find(g_root_scope, intern("system"));
     const Value* path = object_field(object_field(system, "script"), "path");
@@ -151,16 +158,14 @@ std::string base_directory() {
 // a path is absolute exactly when it begins with "/".
 std::string local_path(const Value& v) {
     if (v.type != Type::File && v.type != Type::String) return base_directory();
-    std::string text = value_text(v);
-    std::string path;
-    if (!text.empty() && text[0] == '/')
-        path = text;
-    else if (text.empty() || text == "." || text == "./")
-        path = base_directory();
-    else
-        path = base_directory() + text;
-    if (path.size() > k_host_path_max) path.resize(k_host_path_max);
-    return path;
+    std::string text = path_text(v);
+    if (!text.empty() && text[0] == '/') return text;
+    if (text.empty() || text == "." || text == "./") return base_directory();
+    return base_directory() + text;
+}
+
+bool host_path_usable(const std::string& path) {
+    return path.find('\0') == std::string::npos;
 }
 
 std::string absolute_path(const std::string& path) {
@@ -183,7 +188,7 @@ HostStat host_stat(const std::string& path) {
     if (p.size() > 1 && (p.back() == '/' || p.back() == '\\')) p.pop_back();
     HostStat result;
     struct stat st;
-    if (p.empty() || ::stat(p.c_str(), &st) != 0) return result;
+    if (p.empty() || !host_path_usable(p) || ::stat(p.c_str(), &st) != 0) return result;
     result.exists = true;
     result.is_directory = S_ISDIR(st.st_mode);
     result.size = int64_t(st.st_size);
@@ -211,8 +216,9 @@ Value list_directory(const char* path) {
     return block;
 }
 
-Series* read_host_file(const char* path, int64_t limit, SeriesKind kind) {
-    int fd = open_without_waiting(path, O_RDONLY);
+Series* read_host_file(const std::string& path, int64_t limit, SeriesKind kind) {
+    if (!host_path_usable(path)) return nullptr;
+    int fd = open_without_waiting(path.c_str(), O_RDONLY);
     if (fd < 0) return nullptr;
     FdCloser closer{fd};
     struct stat st;
@@ -228,9 +234,10 @@ Series* read_host_file(const char* path, int64_t limit, SeriesKind kind) {
     return adopt_bytes(data, got, kind);
 }
 
-bool writer_open(HostWriter& w, const char* path, bool append) {
+bool writer_open(HostWriter& w, const std::string& path, bool append) {
     w = HostWriter{};
-    int fd = open_without_waiting(path, O_WRONLY | O_CREAT | (append ? O_APPEND : 0));
+    if (!host_path_usable(path)) return false;
+    int fd = open_without_waiting(path.c_str(), O_WRONLY | O_CREAT | (append ? O_APPEND : 0));
     if (fd < 0) return false;
     struct stat st;
     if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {

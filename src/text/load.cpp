@@ -84,7 +84,7 @@ Value load_file(const Value& source) {
         if (!names_directory(path)) raise_error("cannot-open", absolute_path(path).c_str());
         return list_directory(path.c_str());
     }
-    Series* file = read_host_file(path.c_str(), -1, SeriesKind::Bytes);
+    Series* file = read_host_file(path, -1, SeriesKind::Bytes);
     if (!file) raise_error("cannot-open", path.c_str());
     Value content = series_value(Type::Binary, file);
     std::string_view bytes = bytes_from(content, 0);
@@ -148,14 +148,15 @@ void native_save(Value& result, Value* args, int) {
     const Value& where = args[0];
     const Value& value = args[1];
     result = where;
-    std::string target = value_text(where);
+    std::string target = path_text(where);
+    if (!host_path_usable(target)) return;
     if (value.type == Type::Image && &image_has_pixels && &write_png && image_has_pixels(value) &&
         (ends_with_png(target) || has_refinement(args, "png"))) {
         write_png(target.c_str(), value);
         return;
     }
     HostWriter writer;
-    if (!writer_open(writer, target.c_str(), false)) return;
+    if (!writer_open(writer, target, false)) return;
     if (value.type == Type::String) {
         std::string_view bytes = bytes_from(value, clamped_index(value));
         writer_put(writer, bytes.data(), int64_t(bytes.size()));
@@ -182,7 +183,9 @@ void native_do(Value& result, Value* args, int) {
         case Type::Block:
         case Type::Paren: result = do_block(value); return;
         case Type::File: {
-            Value block = load_script_file(local_path(value).c_str());
+            std::string path = local_path(value);
+            if (!host_path_usable(path)) raise_error("cannot-open", path.c_str());
+            Value block = load_script_file(path.c_str());
             result = do_block(block);
             return;
         }

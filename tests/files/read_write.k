@@ -88,6 +88,32 @@ print none? write long "x"
 print exists? long
 ; expect: false
 
+; a name the host cannot take whole (a zero byte inside, or longer than the
+; host allows) names no file: nothing is read, written or removed through a
+; shortened name that would reach another file (the long name below, cut at
+; 4095 bytes, would be the kept file's)
+kept: append copy dir %keep.txt
+write kept "kept"
+foreach name reduce [
+    join kept "^@"
+    join kept "^@.bak"
+    join head insert/dup copy "" "./" 2035 join kept ".bak"
+] [
+    name: to-file name
+    print [mold write name "lost" mold read name exists? name mold size? name]
+    delete name
+    save name "lost"
+]
+; expect: none none false none
+; expect: none none false none
+; expect: none none false none
+print read kept
+; expect: kept
+e: disarm try [do to-file join kept "^@"]
+print e/id
+; expect: cannot-open
+delete kept
+
 ; the process's own output, named as a file, keeps its order and its text
 print "printed before"
 print mold write %/dev/stdout "written^/"
