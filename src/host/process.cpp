@@ -177,18 +177,28 @@ void native_browse(Value& result, Value*, int) {
 
 // ---- environment ---------------------------------------------------------------------
 
+// The formed text of a value, zero bytes included.
+std::string formed_text(const Value& v) {
+    Value formed = mold_value(v, false);
+    return path_text(formed);
+}
+
+// A name the environment can hold: not empty, no "=" and no zero byte (which
+// would silently name another variable).
+bool usable_variable_name(const std::string& name) {
+    return !name.empty() && name.find_first_of(std::string_view("=\0", 2)) == std::string::npos;
+}
+
 void native_get_env(Value& result, Value* args, int) {
-    std::string name = argument_text(args[0]);
-    const char* value = name.empty() ? nullptr : std::getenv(name.c_str());
+    std::string name = formed_text(args[0]);
+    const char* value = usable_variable_name(name) ? std::getenv(name.c_str()) : nullptr;
     result = value ? make_string(value) : none_value();
 }
 
 void native_set_env(Value& result, Value* args, int) {
     result = none_value();
-    Value name = mold_value(args[0], false);
-    Value value = mold_value(args[1], false);
-    std::string name_text = value_text(name);
-    if (!name_text.empty()) setenv(name_text.c_str(), value_text(value).c_str(), 1);
+    std::string name = formed_text(args[0]);
+    if (usable_variable_name(name)) setenv(name.c_str(), value_text(mold_value(args[1], false)).c_str(), 1);
 }
 
 void native_list_env(Value& result, Value*, int) {

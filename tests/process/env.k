@@ -6,6 +6,10 @@ print get-env 'KELVO_TEST_FROM_RUNNER
 ; expect: hello there
 print none? get-env "KELVO_TEST_NO_SUCH_VARIABLE"
 ; expect: true
+; the name is the formed argument, so none names the variable "none"
+; env: none=named none
+print get-env none
+; expect: named none
 print string? get-env "PATH"
 ; expect: true
 
@@ -25,11 +29,14 @@ foreach value reduce ["1" none 42 [a "b"] ""] [
 ; expect: true
 ; expect: ""
 
-; names the host refuses are ignored
+; names the host refuses are ignored; a zero byte does not cut a name short
 print none? set-env "A=B" "x"
 ; expect: true
 print none? get-env ""
 ; expect: true
+set-env "KELVO_TEST_Y^@Z" "set"
+print mold reduce [get-env "KELVO_TEST_Y" get-env "PATH^@KELVO"]
+; expect: [none none]
 
 print mold list-env
 ; expect: []
