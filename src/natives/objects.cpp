@@ -16,6 +16,7 @@
 // the current scope; the previous scope comes back on every way out.
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "natives/native.h"
@@ -25,9 +26,6 @@ namespace kelvo {
 namespace {
 
 constexpr int k_max_spec_set_words = 512;
-// Deeper nesting than this is shared rather than copied, so that a
-// pathological structure cannot exhaust the host stack.
-constexpr int k_max_copy_depth = 4096;
 
 Symbol* self_symbol() {
     static Symbol* symbol = intern("self");
@@ -59,39 +57,52 @@ private:
 // Deep copy of value series. Each series is copied once per copier, so
 // shared and cyclic structures keep their shape instead of recursing
 // forever. When `from` is set, words bound to it are re-bound to `to`.
+//
+// The walk keeps its own list of copies still to visit rather than
+// recursing, so that however deeply blocks nest the host stack is not at
+// risk. Every copy is stored in its parent's cell as soon as it is made, so
+// all of them stay reachable from the first one (a local of `copy`) while
+// later copies allocate.
 class SeriesCopier {
 public:
     SeriesCopier(Scope* from, Scope* to) : m_from(from), m_to(to) {}
 
-    Value copy(const Value& v) { return copy_at(v, 0); }
-
-private:
-    Value copy_at(const Value& v, int depth) {
+    Value copy(const Value& v) {
         if (!has_series(v.type) || v.type == Type::Bitset || !v.series) return v;
         Value result = v;
-        result.series = copy_series(v.series, depth);
+        result.series = copy_series(v.series);
+        while (!m_pending.empty()) {
+            Series* fresh = m_pending.back();
+            m_pending.pop_back();
+            visit(fresh);
+        }
         return result;
     }
 
-    Series* copy_series(Series* s, int depth) {
+private:
+    Series* copy_series(Series* s) {
         if (auto found = m_done.find(s); found != m_done.end()) return found->second;
         Series* fresh = series_copy(s, 0, s->length);
         m_done.emplace(s, fresh);
-        if (fresh->kind != SeriesKind::Values || depth >= k_max_copy_depth) return fresh;
+        if (fresh->kind == SeriesKind::Values) m_pending.push_back(fresh);
+        return fresh;
+    }
+
+    void visit(Series* fresh) {
         for (int32_t i = 0; i < fresh->length; i++) {
             Value& item = series_values(fresh)[i];
             if (is_value_series_type(item.type) && item.series) {
-                item.series = copy_series(item.series, depth + 1);
+                item.series = copy_series(item.series);
             } else if (m_from && is_word_type(item.type) && item.word.binding == m_from) {
                 item.word.binding = m_to;
             }
         }
-        return fresh;
     }
 
     Scope* m_from;
     Scope* m_to;
     std::unordered_map<Series*, Series*> m_done;
+    std::vector<Series*> m_pending;
 };
 
 // A function field of a prototype becomes a new function with its own frame,
@@ -223,20 +234,26 @@ void evaluate_with_spec(Scope* object, const Value& spec) {
 // ---- binding ------------------------------------------------------------------
 
 // Binds the blocks, function bodies and nested objects held by an object's
-// fields; each object is entered once, so `self` and other cycles end.
-void bind_object_fields(Scope* object, Scope* target, std::vector<Scope*>& visited) {
-    for (Scope* seen : visited)
-        if (seen == object) return;
-    visited.push_back(object);
-    for (int32_t i = 0; i < object->count; i++) {
-        const Value field = object->values[i];
-        if (is_block_type(field.type)) {
-            bind_block(field, target, true);
-        } else if (field.type == Type::Function && field.callable &&
-                   field.callable->body.type == Type::Block) {
-            bind_block(field.callable->body, target, true);
-        } else if (field.type == Type::Object && field.object) {
-            bind_object_fields(field.object, target, visited);
+// fields. Each object is entered once, so `self` and other cycles end; the
+// objects still to enter wait in a list rather than on the host stack, so
+// long chains of nested objects are safe too.
+void bind_object_fields(Scope* root, Scope* target) {
+    std::vector<Scope*> pending{root};
+    std::unordered_set<Scope*> entered{root};
+    while (!pending.empty()) {
+        Scope* object = pending.back();
+        pending.pop_back();
+        for (int32_t i = 0; i < object->count; i++) {
+            const Value field = object->values[i];
+            if (is_block_type(field.type)) {
+                bind_block(field, target, true);
+            } else if (field.type == Type::Function && field.callable &&
+                       field.callable->body.type == Type::Block) {
+                bind_block(field.callable->body, target, true);
+            } else if (field.type == Type::Object && field.object &&
+                       entered.insert(field.object).second) {
+                pending.push_back(field.object);
+            }
         }
     }
 }
@@ -286,8 +303,7 @@ void native_bind(Value& result, Value* args, int) {
     if (is_block_type(words.type)) {
         bind_block(words, target, true);
     } else if (words.type == Type::Object && words.object) {
-        std::vector<Scope*> visited;
-        bind_object_fields(words.object, target, visited);
+        bind_object_fields(words.object, target);
     }
 }
 

@@ -41,3 +41,11 @@ probe same? r o2                ; expect: true
 probe reduce o2/k               ; expect: [1]
 probe o2/f                      ; expect: 2
 probe reduce o2/inner/m         ; expect: [1]
+
+; a long chain of nested objects is walked without exhausting the stack
+deepest: make object! [k: [a]]
+chain: deepest
+loop 300000 [chain: make object! [inner: chain]]
+r: bind chain o
+probe same? r chain             ; expect: true
+probe reduce deepest/k          ; expect: [1]

@@ -50,6 +50,18 @@ probe length? copied/blk        ; expect: 2
 probe same? copied/blk second copied/blk ; expect: true
 probe same? cyc/blk copied/blk  ; expect: false
 
+; blocks nested far deeper than any script writes are still copied to the
+; bottom: the innermost copy is a series of its own
+nest: copy [x]
+bottom: nest
+loop 10000 [bottom: last append/only bottom copy [x]]
+deep: make object! [blk: nest]
+copied: make deep []
+inner: copied/blk
+loop 10000 [inner: last inner]
+probe inner                     ; expect: [x]
+probe same? inner bottom        ; expect: false
+
 ; construct is make object!; /with changes nothing
 c: construct [a: 1 + 2]
 probe c/a                       ; expect: 3
