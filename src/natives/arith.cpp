@@ -95,6 +95,21 @@ long double exact_number_of(const Value& v) {
     return v.type == Type::Integer ? (long double)v.integer : (long double)v.decimal;
 }
 
+// An amount (a pair component, a count of nanoseconds or of ten-thousandths,
+// a tuple byte) times or divided by a number, before truncation or rounding.
+// A decimal works in double precision, so the result is the one its written
+// digits promise: 10 * 0.3 is exactly 3.0 there, whereas the extended product
+// 2.99999999999999988898 would truncate to 2. An integer works in extended
+// precision, where every 64-bit integer is exact.
+long double scale_amount(int64_t amount, const Value& number, bool divide) {
+    if (number.type == Type::Integer) {
+        long double n = (long double)number.integer;
+        return divide ? (long double)amount / n : (long double)amount * n;
+    }
+    double d = number.decimal;
+    return divide ? double(amount) / d : double(amount) * d;
+}
+
 int64_t total_ns(const Value& t) {
     return wrap_add(wrap_mul(t.time.seconds, k_nanos_per_second), t.time.nanos);
 }
@@ -212,11 +227,11 @@ Value tuple_number_arith(ArithOp op, const Value& a, const Value& b) {
 }
 
 // number * tuple scales each component and rounds, unlike tuple * number.
-Value number_times_tuple(double d, const Value& t) {
+Value number_times_tuple(const Value& number, const Value& t) {
     int length = tuple_length(t);
     uint8_t out[k_tuple_max] = {};
     for (int i = 0; i < length; i++) {
-        int64_t scaled = round_half_away((long double)t.tuple[i] * d);
+        int64_t scaled = round_half_away(scale_amount(t.tuple[i], number, false));
         out[i] = clamp_byte(scaled);
     }
     return tuple_value(out, length);
@@ -247,27 +262,31 @@ Value pair_arith(ArithOp op, const Value& a, const Value& b) {
             return pair_value(wrap_add(a.pair.x, n), wrap_add(a.pair.y, n));
         }
         case ArithOp::Multiply:
-            return pair_value(clamp_to_int64((long double)a.pair.x * d),
-                              clamp_to_int64((long double)a.pair.y * d));
-        case ArithOp::Divide:
-            if (d == 0.0) divide_by_zero();
-            return pair_value(clamp_to_int64((long double)a.pair.x / d),
-                              clamp_to_int64((long double)a.pair.y / d));
+        case ArithOp::Divide: {
+            bool divide = op == ArithOp::Divide;
+            if (divide && d == 0.0) divide_by_zero();
+            return pair_value(clamp_to_int64(scale_amount(a.pair.x, b, divide)),
+                              clamp_to_int64(scale_amount(a.pair.y, b, divide)));
+        }
         default: cannot_use(op, a);
     }
 }
 
-Value money_number_arith(ArithOp op, int64_t raw, double d, const Value& culprit) {
+// A number as a money amount: its count of ten-thousandths.
+int64_t money_raw_of(const Value& number) {
+    return round_half_away(scale_amount(10000, number, false));
+}
+
+Value money_number_arith(ArithOp op, int64_t raw, const Value& number) {
     switch (op) {
-        case ArithOp::Add:
-            return money_value(wrap_add(raw, round_half_away((long double)d * 10000)));
-        case ArithOp::Subtract:
-            return money_value(wrap_sub(raw, round_half_away((long double)d * 10000)));
-        case ArithOp::Multiply: return money_value(round_half_away((long double)raw * d));
+        case ArithOp::Add: return money_value(wrap_add(raw, money_raw_of(number)));
+        case ArithOp::Subtract: return money_value(wrap_sub(raw, money_raw_of(number)));
+        case ArithOp::Multiply:
+            return money_value(round_half_away(scale_amount(raw, number, false)));
         case ArithOp::Divide:
-            if (d == 0.0) divide_by_zero();
-            return money_value(round_half_away((long double)raw / d));
-        default: cannot_use(op, culprit);
+            if (number_of(number) == 0.0) divide_by_zero();
+            return money_value(round_half_away(scale_amount(raw, number, true)));
+        default: cannot_use(op, number);
     }
 }
 
@@ -283,24 +302,25 @@ Value money_arith(ArithOp op, const Value& a, const Value& b) {
         }
     }
     if (!is_number(b)) cannot_use(op, b);
-    return money_number_arith(op, a.money, number_of(b), b);
+    return money_number_arith(op, a.money, b);
 }
 
-Value time_number_arith(ArithOp op, const Value& t, double d, const Value& culprit) {
+Value time_number_arith(ArithOp op, const Value& t, const Value& number) {
     switch (op) {
         case ArithOp::Add:
         case ArithOp::Subtract: {
-            int64_t n = round_half_away(d);
+            int64_t n = round_half_away(number_of(number));
             Value r = t;
             r.time.seconds =
                 op == ArithOp::Add ? wrap_add(t.time.seconds, n) : wrap_sub(t.time.seconds, n);
             return r;
         }
-        case ArithOp::Multiply: return split_ns(round_half_away((long double)total_ns(t) * d));
+        case ArithOp::Multiply:
+            return split_ns(round_half_away(scale_amount(total_ns(t), number, false)));
         case ArithOp::Divide:
-            if (d == 0.0) divide_by_zero();
-            return split_ns(clamp_to_int64(std::floor((long double)total_ns(t) / d)));
-        default: cannot_use(op, culprit);
+            if (number_of(number) == 0.0) divide_by_zero();
+            return split_ns(clamp_to_int64(std::floor(scale_amount(total_ns(t), number, true))));
+        default: cannot_use(op, number);
     }
 }
 
@@ -334,7 +354,7 @@ Value time_arith(ArithOp op, const Value& a, const Value& b) {
     }
     if (b.type == Type::Date && op == ArithOp::Add) return date_plus_time(op, b, a);
     if (!is_number(b)) cannot_use(op, b);
-    return time_number_arith(op, a, number_of(b), b);
+    return time_number_arith(op, a, b);
 }
 
 Value date_arith(ArithOp op, const Value& a, const Value& b) {
@@ -354,25 +374,21 @@ Value number_arith(ArithOp op, const Value& a, const Value& b) {
     if (a.type == Type::Integer && b.type == Type::Integer)
         return integer_arith(op, a.integer, b.integer);
     if (is_number(b)) return decimal_arith(op, number_of(a), number_of(b));
-    double d = number_of(a);
     switch (b.type) {
         case Type::Tuple:
-            if (op == ArithOp::Multiply) return number_times_tuple(d, b);
+            if (op == ArithOp::Multiply) return number_times_tuple(a, b);
             break;
         case Type::Pair:
             if (op == ArithOp::Add || op == ArithOp::Multiply) return pair_arith(op, b, a);
             break;
         case Type::Money:
             if (op == ArithOp::Multiply)
-                return money_value(round_half_away((long double)b.money * d));
-            if (op == ArithOp::Add)
-                return money_value(wrap_add(round_half_away((long double)d * 10000), b.money));
-            if (op == ArithOp::Subtract)
-                return money_value(wrap_sub(round_half_away((long double)d * 10000), b.money));
+                return money_value(round_half_away(scale_amount(b.money, a, false)));
+            if (op == ArithOp::Add) return money_value(wrap_add(money_raw_of(a), b.money));
+            if (op == ArithOp::Subtract) return money_value(wrap_sub(money_raw_of(a), b.money));
             break;
         case Type::Time:
-            if (op == ArithOp::Add || op == ArithOp::Multiply)
-                return time_number_arith(op, b, d, b);
+            if (op == ArithOp::Add || op == ArithOp::Multiply) return time_number_arith(op, b, a);
             break;
         case Type::Date:
             if (op == ArithOp::Add && a.type == Type::Integer) return date_plus_days(b, a.integer);
@@ -652,8 +668,8 @@ void native_round(Value& result, Value* args, int) {
 
 // ---- mathematical functions -------------------------------------------------
 
-double math_argument(const Value& v, const char* native) {
-    if (!is_number(v)) raise_expect_arg(native, "value", "number!");
+double math_argument(const Value& v, const char* native, const char* argument = "value") {
+    if (!is_number(v)) raise_expect_arg(native, argument, "integer! decimal!");
     return number_of(v);
 }
 
@@ -670,7 +686,7 @@ void native_square_root(Value& result, Value* args, int) {
     result = decimal_value(std::sqrt(math_argument(args[0], "square-root")));
 }
 void native_exp(Value& result, Value* args, int) {
-    result = decimal_value(std::exp(math_argument(args[0], "exp")));
+    result = decimal_value(std::exp(math_argument(args[0], "exp", "power")));
 }
 void native_log_e(Value& result, Value* args, int) {
     result = decimal_value(std::log(math_argument(args[0], "log-e")));

@@ -24,6 +24,8 @@ probe (log-e 0) < -1e300            ; expect: true
 probe (exp 1000) > 1e300            ; expect: true
 probe error? try [arcsine 2]        ; expect: false
 
-fails: func [code /local e] [e: disarm try code print [e/id e/arg1 e/arg2]]
-fails [square-root "4"]             ; expect: expect-arg square-root value
-fails [sine none]                   ; expect: expect-arg sine value
+; a non-number is refused, naming the argument and the types accepted
+fails: func [code /local e] [e: disarm try code print [e/id e/arg1 e/arg2 mold e/arg3]]
+fails [square-root "4"]             ; expect: expect-arg square-root value [integer! decimal!]
+fails [sine none]                   ; expect: expect-arg sine value [integer! decimal!]
+fails [exp $1]                      ; expect: expect-arg exp power [integer! decimal!]

@@ -12,6 +12,8 @@ probe 1 + $2                        ; expect: $3.00
 probe 1 - $2                        ; expect: -$1.00
 probe $2 - 0.5                      ; expect: $1.50
 probe $0.03 * 0.5                   ; expect: $0.01
+; halves that a decimal factor writes exactly round away from zero
+probe ($0.001 * 0.15) = $0.0002     ; expect: true
 probe 2 * $1.25 - $0.50             ; expect: $2.00
 fails [$1 * $2]                     ; expect: cannot-use multiply money!
 fails [$1 / 0]                      ; expect: zero-divide none none
@@ -28,6 +30,8 @@ probe 1:00 / 0:07                   ; expect: 8
 probe 0:00:01 * 1.5                 ; expect: 0:00:01.5
 probe 0:00:10 / 4                   ; expect: 0:00:02.5
 probe 0:00:07 / 2                   ; expect: 0:00:03.5
+probe 0:00:01 / 0.1                 ; expect: 0:00:10
+probe 1000:00 / 0.1                 ; expect: 10000:00
 probe 1:00 + 30                     ; expect: 1:00:30
 probe 1:00:00.5 + 1.4               ; expect: 1:00:01.5
 probe 1:00 - 0.5                    ; expect: 0:59:59

@@ -12,6 +12,10 @@ probe 10x20 * -0.5                  ; expect: -5x-10
 probe 10x20 + 0.5                   ; expect: 11x21
 probe 10x20 - 0.5                   ; expect: 9x19
 probe 10x20 / 4.0                   ; expect: 2x5
+; a decimal factor acts as written: 0.3 and 0.1 are not a hair too small
+probe 10x20 * 0.3                   ; expect: 3x6
+probe 0.3 * 10x20                   ; expect: 3x6
+probe 10x20 / 0.1                   ; expect: 100x200
 probe 2 + 3x4                       ; expect: 5x6
 probe 2 * 3x4                       ; expect: 6x8
 fails [10x20 / 0]                   ; expect: zero-divide none none

@@ -19,6 +19,7 @@ probe 1.2.3 ** 2                    ; expect: 1.2.3
 probe 100.100.100 * 1.5             ; expect: 100.100.100
 probe 100.100.100 / 1.5             ; expect: 66.66.66
 probe 1.5 * 100.100.100             ; expect: 150.150.150
+probe 0.15 * 10.10.30                ; expect: 2.2.5
 probe 2 * 1.2.3.4.5                 ; expect: 2.4.6.8.10
 probe -1 * 1.2.3                    ; expect: 0.0.0
 probe 1.2.3 * -1                    ; expect: 0.0.0
