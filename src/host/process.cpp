@@ -105,11 +105,13 @@ std::string find_in_path(const char* name) {
 }
 
 // Hands a document or URL to the desktop's opener; nothing happens when the
-// host has none.
+// host has none. The opener takes a leading "-" as one of its options, so
+// such a name is given as "./-..." and still names the same document.
 void open_with_associated_program(const std::string& text) {
     std::string opener = find_in_path("xdg-open");
     if (opener.empty()) return;
-    start_detached(opener.c_str(), {"xdg-open", text});
+    std::string document = !text.empty() && text[0] == '-' ? "./" + text : text;
+    start_detached(opener.c_str(), {"xdg-open", document});
 }
 
 // The interpreter's own executable as the system names it.

@@ -1,7 +1,8 @@
 ; launch starts this interpreter on a script with an argument vector and no
 ; shell: a script name full of shell syntax reaches it as one literal argument.
-; The child prints after this script has finished, so its banner and lines
-; come last.
+; The child's banner and lines may come before or after this script's own
+; lines, depending on which process finishes first.
+; unordered-output
 dir: %launch-tmp/
 make-dir dir
 name: {child.k; touch pwned $(touch pwned2) `touch pwned3` "q" 'r' &}

@@ -13,3 +13,6 @@ next line}
 ; expect: before
 ; expect: xdg-open got [a b; touch pwned $(touch pwned) `x` "q"
 ; expect: next line]
+; a name beginning with "-" reaches the opener as a document, not an option
+run "--help"
+; expect: xdg-open got [./--help]
