@@ -248,7 +248,10 @@ Value date_from_block(const Value& block) {
     int64_t a = whole_number(v[0]), month = whole_number(v[1]), c = whole_number(v[2]);
     if (month < 1 || month > 12) raise_error("invalid-arg", "date");
     int64_t year = a > 99 ? a : c;
-    int64_t day = a > 99 ? c : a;
+    // Days roll over into later months, but a day count this large would
+    // overflow the calendar arithmetic; no date a script can mean is near it.
+    constexpr int64_t k_day_limit = int64_t(1) << 40;
+    int64_t day = std::clamp<int64_t>(a > 99 ? c : a, -k_day_limit, k_day_limit);
     if (year < 0 || year > 9999) raise_error("invalid-arg", "date");
     int64_t seconds = 0;
     int32_t zone = 0;
@@ -546,7 +549,12 @@ Value to_money(const Value& v) {
     switch (v.type) {
     case Type::Money: return v;
     case Type::Integer: return money_value(int64_t(uint64_t(v.integer) * 10000u));
-    case Type::Decimal: return money_value(int64_t(uint64_t(round_half_away(v.decimal * 100)) * 100u));
+    case Type::Decimal: {
+        // Whole cents; amounts beyond the money range saturate instead of
+        // wrapping round to a wrong sign.
+        constexpr int64_t k_cent_limit = std::numeric_limits<int64_t>::max() / 100;
+        return money_value(std::clamp(round_half_away(v.decimal * 100), -k_cent_limit, k_cent_limit) * 100);
+    }
     default: return money_value(0);
     }
 }
@@ -600,7 +608,10 @@ Value make_time(const Value& spec) {
     if (spec.type != Type::Block || remaining_length(spec) < 3) return time_value(0, 0);
     const Value* v = series_at(spec.series, clamped_index(spec));
     // Later values (a fraction of a second in some scripts) are not read.
-    return time_value(whole_number(v[0]) * 3600 + whole_number(v[1]) * 60 + whole_number(v[2]), 0);
+    // Integer arithmetic wraps, here as everywhere.
+    uint64_t seconds = uint64_t(whole_number(v[0])) * 3600u + uint64_t(whole_number(v[1])) * 60u +
+                       uint64_t(whole_number(v[2]));
+    return time_value(int64_t(seconds), 0);
 }
 
 Value make_bitset(const Value& spec) {

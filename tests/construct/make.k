@@ -49,6 +49,7 @@ foreach spec [[1 13 2021] [1 2] [1 1 2000 5] [1 1 2000 1:00 2:00 3:00] [1 1 1000
 probe make time! [1 30 15]      ; expect: 1:30:15
 probe make time! [1.6 #"^A" 0]  ; expect: 2:01
 probe make time! [1 2]          ; expect: 0:00
+probe make time! [-1 30 0]      ; expect: -0:30
 probe make time! 5              ; expect: 0:00
 
 ; functions, with an optional starting value for the first argument

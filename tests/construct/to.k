@@ -125,6 +125,9 @@ probe to date! "x"              ; expect: 1-Jan-1970
 probe to date! [2021 3 15 10:30 8:00] ; expect: 15-Mar-2021/10:30+8:00
 probe to money! 1.234           ; expect: $1.23
 probe to money! 3               ; expect: $3.00
+; amounts beyond the money range saturate rather than wrap to the other sign
+probe to money! 1e30            ; expect: $922337203685477.58
+probe to money! -1e30           ; expect: -$922337203685477.58
 probe to money! "5"             ; expect: $0.00
 probe to logic! 0               ; expect: true
 probe to logic! none            ; expect: false
