@@ -151,7 +151,7 @@ std::string base_directory() {
     const Value* system = scope_find(g_root_scope, intern("system"));
     const Value* path = object_field(object_field(system, "script"), "path");
     if (!path || path->type != Type::File) return "./";
-    return value_text(*path);
+    return path_text(*path);
 }
 
 // Drive-letter forms ("/c/dir" and "c:/dir") have no meaning on this host:
