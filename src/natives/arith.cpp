@@ -313,6 +313,17 @@ Value time_number_arith(ArithOp op, const Value& t, const Value& number) {
             Value r = t;
             r.time.seconds =
                 op == ArithOp::Add ? wrap_add(t.time.seconds, n) : wrap_sub(t.time.seconds, n);
+            // The seconds may have changed sign under the nanoseconds
+            // (0:00:00.5 - 1 is -1 and +500000000); move one second across so
+            // both parts carry the sign of the whole, as every other time
+            // result does, and equal times hold equal parts.
+            if (r.time.seconds < 0 && r.time.nanos > 0) {
+                r.time.seconds += 1;
+                r.time.nanos -= int32_t(k_nanos_per_second);
+            } else if (r.time.seconds > 0 && r.time.nanos < 0) {
+                r.time.seconds -= 1;
+                r.time.nanos += int32_t(k_nanos_per_second);
+            }
             return r;
         }
         case ArithOp::Multiply:

@@ -35,6 +35,9 @@ probe 1000:00 / 0.1                 ; expect: 10000:00
 probe 1:00 + 30                     ; expect: 1:00:30
 probe 1:00:00.5 + 1.4               ; expect: 1:00:01.5
 probe 1:00 - 0.5                    ; expect: 0:59:59
+; a whole number that moves a time across zero gives the same time as
+; time arithmetic does
+probe reduce [(0:00:00.5 - 1) = (0:00 - 0:00:00.5)  ((0:00 - 0:00:00.5) + 1) = 0:00:00.5]  ; expect: [true true]
 probe 2 * 0:00:03                   ; expect: 0:00:06
 probe 30 + 1:00                     ; expect: 1:00:30
 fails [1:00 / 0:00]                 ; expect: zero-divide none none
