@@ -332,7 +332,6 @@ int64_t text_match_at(const uint8_t* text, int64_t length, const TextPattern& p,
     case TextPatternKind::AnyChar:
         return length > 0 ? 1 : -1;
     case TextPatternKind::Bytes:
-        if (o.any) return wildcard_match(text, length, p.bytes, o);
         if (p.bytes.length > length) return -1;
         return bytes_match_at(text, p.bytes, o.case_sensitive) ? p.bytes.length : -1;
     default:
@@ -342,13 +341,8 @@ int64_t text_match_at(const uint8_t* text, int64_t length, const TextPattern& p,
 
 // The shortest text a pattern can match, used to place the first start of
 // a backward search.
-int64_t minimum_match_length(const TextPattern& p, const FindOptions& o) {
-    if (p.kind != TextPatternKind::Bytes) return 1;
-    if (!o.any) return p.bytes.length;
-    int64_t n = 0;
-    for (int64_t i = 0; i < p.bytes.length; i++)
-        if (p.bytes.data[i] != o.run_wildcard) n++;
-    return n;
+int64_t minimum_match_length(const TextPattern& p) {
+    return p.kind == TextPatternKind::Bytes ? p.bytes.length : 1;
 }
 
 struct Region {
@@ -395,6 +389,63 @@ Found search_starts(const Region& region, int64_t minimum, const FindOptions& o,
     return found;
 }
 
+// A wildcard search. The pattern splits at its first run wildcard into a
+// fixed-width head (plain characters and one-character wildcards) and the
+// rest. Whether the rest matches from a text position p is monotone in p:
+// when it matches from p it matches from every earlier position too, since
+// its leading run wildcard takes the extra characters. One binary search
+// therefore finds the last position the rest may start from, and each start
+// position costs no more than comparing the head, so no search tries the
+// whole pattern at every start (which would take quadratic time).
+Found find_wildcard(const uint8_t* text, const Region& region, ByteRange pattern,
+                    const FindOptions& o) {
+    int64_t head = 0;
+    while (head < pattern.length && pattern.data[head] != o.run_wildcard) head++;
+    bool has_run = head < pattern.length;
+    // The start positions allowed, and the end every match keeps within.
+    int64_t lowest = region.start, highest = region.end - head, end = region.end;
+    if (o.reverse) {  // the region before the position, backwards
+        lowest = 0;
+        end = region.start;
+        highest = region.start - head;
+    } else if (o.match) {
+        highest = std::min(highest, lowest);
+    }
+    if (has_run) {
+        ByteRange rest{pattern.data + head, pattern.length - head};
+        auto rest_matches = [&](int64_t p) { return wildcard_match(text + p, end - p, rest, o) >= 0; };
+        int64_t first = lowest + head, last = end;
+        if (first > end || !rest_matches(first)) return {};
+        while (first < last) {
+            int64_t middle = first + (last - first + 1) / 2;
+            if (rest_matches(middle))
+                first = middle;
+            else
+                last = middle - 1;
+        }
+        highest = std::min(highest, first - head);
+    }
+    auto head_matches = [&](int64_t i) {
+        for (int64_t k = 0; k < head; k++) {
+            uint8_t pc = pattern.data[k], tc = text[i + k];
+            if (pc != o.one_wildcard && pc != tc && (o.case_sensitive || fold_byte(pc) != fold_byte(tc)))
+                return false;
+        }
+        return true;
+    };
+    auto found_at = [&](int64_t i) {
+        return Found{i, has_run ? wildcard_match(text + i, end - i, pattern, o) : head};
+    };
+    if (o.reverse || (o.last && !o.match)) {
+        for (int64_t i = highest; i >= lowest; i--)
+            if (head_matches(i)) return found_at(i);
+    } else {
+        for (int64_t i = lowest; i <= highest; i++)
+            if (head_matches(i)) return found_at(i);
+    }
+    return {};
+}
+
 Found find_in_text(const Value& series, const Value& value, const FindOptions& o) {
     TextPattern p = text_pattern(value);
     if (p.kind == TextPatternKind::None) return {};
@@ -407,23 +458,8 @@ Found find_in_text(const Value& series, const Value& value, const FindOptions& o
         if (at < 0) return {};
         return {region.start + at, p.bytes.length};
     }
-    bool forward = !o.reverse && !o.match && !o.last;
-    if (forward && o.any && p.kind == TextPatternKind::Bytes && p.bytes.length > 0 &&
-        p.bytes.data[0] != o.run_wildcard && p.bytes.data[0] != o.one_wildcard) {
-        // A wildcard pattern that opens with a plain character can only
-        // match where that character stands: jump from one to the next.
-        ByteRange first{p.bytes.data, 1};
-        for (int64_t i = region.start; i < region.end;) {
-            int64_t at = find_bytes(text + i, region.end - i, first, o.case_sensitive);
-            if (at < 0) break;
-            i += at;
-            int64_t n = wildcard_match(text + i, region.end - i, p.bytes, o);
-            if (n >= 0) return {i, n};
-            i++;
-        }
-        return {};
-    }
-    return search_starts(region, minimum_match_length(p, o), o, [&](int64_t i, int64_t end) {
+    if (p.kind == TextPatternKind::Bytes && o.any) return find_wildcard(text, region, p.bytes, o);
+    return search_starts(region, minimum_match_length(p), o, [&](int64_t i, int64_t end) {
         return text_match_at(text + i, end - i, p, o);
     });
 }
@@ -648,12 +684,26 @@ uint64_t finish_hash(uint64_t h) {
     return h;
 }
 
-uint64_t raw_match_hash(const Value& v);
+uint64_t raw_match_hash(const Value& v, bool nested = false);
 
 // A hash under which values that match (or are equal) always collide.
 uint64_t match_hash(const Value& v) { return finish_hash(raw_match_hash(v)); }
 
-uint64_t raw_match_hash(const Value& v) {
+// Blocks hash their length and their first few elements (a block inside
+// them only by its length), so that sets of equally long blocks still spread
+// over the table without the hash walking deep or cyclic structures.
+constexpr int32_t k_hashed_elements = 8;
+
+uint64_t block_hash(uint64_t h, const Value& v, bool nested) {
+    int32_t length = remaining_length(v);
+    h = mix(h, uint64_t(length));
+    if (nested || !v.series) return h;
+    const Value* cells = series_values(v.series) + clamped_index(v);
+    for (int32_t i = 0; i < length && i < k_hashed_elements; i++) h = mix(h, raw_match_hash(cells[i], true));
+    return h;
+}
+
+uint64_t raw_match_hash(const Value& v, bool nested) {
     uint64_t h = uint64_t(v.type) * 0x100000001b3ull;
     switch (v.type) {
     case Type::Integer:
@@ -672,7 +722,7 @@ uint64_t raw_match_hash(const Value& v) {
     case Type::Issue: case Type::Tag:
         return mix(h, hash_bytes_folded(bytes_from_position(v)));
     case Type::Block: case Type::Paren:
-        return mix(h, uint64_t(remaining_length(v)));
+        return block_hash(h, v, nested);
     case Type::Word: case Type::SetWord: case Type::GetWord: case Type::LitWord:
     case Type::Refinement:
         return mix(h, reinterpret_cast<uintptr_t>(v.word.symbol->folded));

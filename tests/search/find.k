@@ -74,3 +74,15 @@ insert tail big "NEEDLE"
 print length? find big "needle"     ; expect: 6
 print length? find/case big "NEEDLE"    ; expect: 6
 print none? find/case big "needle"  ; expect: true
+
+; wildcard searches stay quick however often the pattern nearly matches
+wild: make string! 0
+loop 20000 [insert tail wild "aaaaaaaaaa"]
+print none? find/any wild "*b"      ; expect: true
+print none? find/any wild "a*b"     ; expect: true
+print none? find/any/last wild "?*b"    ; expect: true
+print none? find/any/reverse tail wild "a*b"    ; expect: true
+insert tail wild "b"
+print length? find/any wild "a*b"   ; expect: 200001
+print length? find/any/last wild "a*b"  ; expect: 2
+print length? find/any/reverse tail wild "?a"   ; expect: 3

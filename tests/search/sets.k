@@ -36,3 +36,10 @@ print length? union n m             ; expect: 75000
 print length? intersect n m         ; expect: 25000
 print length? difference n m        ; expect: 50000
 print length? unique append copy n m       ; expect: 75000
+; blocks as elements: equal when their elements are (1 = 1.0, text case counts)
+probe unique [[1 "a"] [1.0 "a"] [1 "A"]]    ; expect: [[1 "a"] [1 "A"]]
+probe union [[a]] [[A] [b]]         ; expect: [[a] [b]]
+pairs: make block! 0
+repeat i 50000 [insert/only tail pairs reduce [i i]]
+print length? unique pairs          ; expect: 50000
+print length? intersect pairs pairs ; expect: 50000
