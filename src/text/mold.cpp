@@ -293,14 +293,20 @@ void put_nanos(Series* out, int32_t nanos) {
     put(out, std::string_view(digits, size_t(length)));
 }
 
+// A time is written as a sign and the magnitude of its whole length.
+// Arithmetic leaves the nanoseconds of a negative time negative too
+// (-1.5 seconds is -1 and -500000000), while a time made from a decimal
+// keeps them positive (-0.5 seconds is -1 and +500000000); taking the sign
+// of the total writes both as what they are, -0:00:01.5 and -0:00:00.5.
 void mold_time(Series* out, const Value& v) {
-    int64_t seconds = v.time.seconds;
-    int32_t nanos = v.time.nanos;
-    uint64_t magnitude = uint64_t(seconds);
-    if (seconds < 0) {
+    constexpr __int128 k_nanos_per_second = 1000000000;
+    __int128 total = __int128(v.time.seconds) * k_nanos_per_second + v.time.nanos;
+    if (total < 0) {
         put(out, '-');
-        magnitude = 0 - magnitude;
+        total = -total;
     }
+    uint64_t magnitude = uint64_t(total / k_nanos_per_second);
+    int32_t nanos = int32_t(total % k_nanos_per_second);
     if (magnitude == 0 && nanos == 0) {
         put(out, "0:00");
         return;
@@ -325,7 +331,7 @@ void mold_date(Series* out, const Value& v) {
     civil_from_days(v.date.day, year, month, day);
     put_integer(out, day);
     put(out, '-');
-    put(out, k_month_names[(month - 1) % 12]);
+    put(out, k_month_names[std::clamp(month, 1, 12) - 1]);
     put(out, '-');
     put_padded(out, year, 4);
     if (!(v.flags & k_date_has_time)) return;

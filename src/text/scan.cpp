@@ -337,12 +337,16 @@ Value scan_tuple(const Scanner& sc, const char* s, const char*& p) {
     uint8_t components[k_tuple_max] = {};
     int count = 0;
     const char* q = s;
+    // A sign with no digits after it (`-.5.6`) opens a first component of 0.
+    if ((sc.at(q) == '+' || sc.at(q) == '-') && !is_digit(sc.at(q, 1))) ++q;
     for (;;) {
         int64_t n = read_integer(sc, q);
         if (count < k_tuple_max) components[count++] = uint8_t(std::clamp<int64_t>(n, 0, 255));
         if (sc.at(q) != '.') break;
         ++q;
-        if (has_class(sc.at(q), k_token_end)) break;
+        // Only the end of the text stops a dot from opening a component;
+        // before anything else it opens one worth 0 (`[1.2.3.]` is 1.2.3.0).
+        if (sc.at_end(q)) break;
     }
     p = q;
     return tuple_value(components, count);
@@ -364,7 +368,8 @@ Value scan_number(const Scanner& sc, const char*& p) {
         Value date = none_value();
         if (scan_date(sc, s, after, p, date)) return date;
     }
-    if (have_digits && next == '.' && is_digit(sc.at(after, 1))) {
+    // The leading digits may be missing: `.5.6` is the tuple 0.5.6.
+    if (next == '.' && is_digit(sc.at(after, 1))) {
         const char* more = after + 1;
         while (is_digit(sc.at(more))) ++more;
         if (sc.at(more) == '.') return scan_tuple(sc, s, p);

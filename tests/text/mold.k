@@ -85,6 +85,12 @@ foreach v [$1.999 $-1.5 $0 1:30 1:30:05 0:00:00.25 -1:00 1-Jan-2000 1-Jan-2000/1
 ; expect: 1-Jan-2000/10:30+8:00
 ; expect: 1-Jan-2000/10:30:05+8:00
 ; expect: 5-May-1999/0:00
+; a negative time keeps its fraction, whichever sign its nanoseconds carry
+foreach v reduce [0:00 - 0:00:00.5 0:00 - 0:00:01.5 to-time -0.5 to-time -90.25] [print mold v]
+; expect: -0:00:00.5
+; expect: -0:00:01.5
+; expect: -0:00:00.5
+; expect: -0:01:30.25
 
 ; blocks, parens and paths
 print mold [a "b" [c] (d)]

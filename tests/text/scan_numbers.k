@@ -1,12 +1,21 @@
 ; Number literals: each value is shown with its type and molded form.
 show: func [values] [foreach v values [print [type? v mold v]]]
 
-; tuples: up to ten components, each clamped to 0..255
-show [1.2.3 1.2.3.4.5.6.7.8.9.10.11 1.300.3 -1.2.3]
+; tuples: up to ten components, each clamped to 0..255; the leading digits
+; may be missing; a dot opens one more component (0 when no digits follow)
+; unless the text ends there
+show [1.2.3 1.2.3.4.5.6.7.8.9.10.11 1.300.3 -1.2.3 .5.6 -.5.6 1.2.3. 1.2.3.x]
 ; expect: tuple 1.2.3
 ; expect: tuple 1.2.3.4.5.6.7.8.9.10
 ; expect: tuple 1.255.3
 ; expect: tuple 0.2.3
+; expect: tuple 0.5.6
+; expect: tuple 0.5.6
+; expect: tuple 1.2.3.0
+; expect: tuple 1.2.3.0
+; expect: word x
+print mold load "1.2.3."
+; expect: 1.2.3
 
 ; decimals, and integers split from what follows them
 show [1.2 1. .5 -.5 +.25 1e3 1.5E-2 0.1 1.0 12ab 1,5 +7 -0]
