@@ -80,6 +80,9 @@ constexpr ClassTable k_classes;
 inline bool has_class(int c, uint8_t bit) {
     return (k_classes.bits[uint8_t(c)] & bit) != 0;
 }
+inline bool is_delimiter(int c) {
+    return has_class(c, k_delimiter);
+}
 inline bool is_digit(int c) {
     return c >= '0' && c <= '9';
 }
@@ -590,7 +593,7 @@ Value scan_construction(const Scanner& sc, const char*& p) {
 // colour tuple.
 Value scan_issue(const Scanner& sc, const char*& p) {
     const char* start = p;
-    while (p - start < k_max_issue && !has_class(sc.at(p), k_delimiter)) ++p;
+    while (p - start < k_max_issue && !is_delimiter(sc.at(p))) ++p;
     size_t length = size_t(p - start);
     if (length == 6 && std::all_of(start, p, [](char c) { return has_class(c, k_hex); })) {
         auto pair_at = [start](int i) {

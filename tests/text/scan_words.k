@@ -52,3 +52,21 @@ print mold first [Print]
 ; expect: Print
 print (first [ABC]) = first [abc]
 ; expect: true
+
+; long tokens: a file ends after 510 bytes, an issue after 60, a construction
+; after 30, and the rest is read as further values; a token of more than 499
+; bytes is never a url or an email
+rep: func [n] [s: copy "" loop n [append s "b"] s]
+foreach [prefix n] ["%" 515 "#" 65 "#[" 35 "http://" 493 "http://" 492 "a@" 498 "a@" 497] [
+    v: load rejoin [prefix rep n]
+    print either block? v [
+        [length? v type? first v length? form first v type? second v length? form second v]
+    ] [[type? v length? form v]]
+]
+; expect: 2 file 510 word 5
+; expect: 2 issue 60 word 5
+; expect: 2 issue 30 word 5
+; expect: path 499
+; expect: url 499
+; expect: word 500
+; expect: email 499
