@@ -238,6 +238,11 @@ Value first_loaded_as(Type t, const Value& text) {
     return first.type == t ? first : none_value();
 }
 
+// Day counts beyond this (some three billion years) would overflow the
+// calendar arithmetic that turns day numbers into years and back; no date a
+// script can mean is near it, so larger counts are held at the limit.
+constexpr int64_t k_day_limit = int64_t(1) << 40;
+
 // A date from [day month year], [year month day], optionally followed by a
 // time of day and a zone; counted from the block's position. Raises
 // "invalid-arg" "date" when the block breaks a rule.
@@ -248,9 +253,7 @@ Value date_from_block(const Value& block) {
     int64_t a = whole_number(v[0]), month = whole_number(v[1]), c = whole_number(v[2]);
     if (month < 1 || month > 12) raise_error("invalid-arg", "date");
     int64_t year = a > 99 ? a : c;
-    // Days roll over into later months, but a day count this large would
-    // overflow the calendar arithmetic; no date a script can mean is near it.
-    constexpr int64_t k_day_limit = int64_t(1) << 40;
+    // Days roll over into later months, within the calendar's safe range.
     int64_t day = std::clamp<int64_t>(a > 99 ? c : a, -k_day_limit, k_day_limit);
     if (year < 0 || year > 9999) raise_error("invalid-arg", "date");
     int64_t seconds = 0;
@@ -539,7 +542,8 @@ Value to_date(const Value& v) {
         Value d = first_loaded_as(Type::Date, v);
         return is_none(d) ? epoch_date() : d;
     }
-    case Type::Integer: return date_value(v.integer, 0, 0, 0, false);
+    case Type::Integer:
+        return date_value(std::clamp<int64_t>(v.integer, -k_day_limit, k_day_limit), 0, 0, 0, false);
     case Type::Block: case Type::Paren: return date_from_block(v);
     default: return epoch_date();
     }

@@ -5,6 +5,8 @@ samples: reduce [
     [] [1 2 3] [n: 1 - 2] first [(1)] 'w first [w:] first [:w] first ['w] /r first [a/b]
     %f http://x a@b #i <t> make object! [a: 1] :print func [x] [x] integer! 1:30
     1-Jan-2000 $1.5 charset [#"a"] first [a/b:] first [:a/b] first ['a/b] to paren! [1 / 0]
+    ; extreme numbers, alone and as time and date fields
+    9223372036854775807 [1e300 1e300 1e300] [2000 1 1e300]
 ]
 count: 0
 foreach t datatypes [
@@ -21,4 +23,4 @@ foreach v samples [
     attempt [complement :v] attempt [type? :v]
     attempt [words-of :v] attempt [values-of :v] attempt [body-of :v] attempt [spec-of :v]
 ]
-print count                     ; expect: 1681
+print count                     ; expect: 1804

@@ -120,6 +120,8 @@ probe to time! "1:30"           ; expect: 1:30
 probe to time! "abc"            ; expect: 0:00
 probe to time! 1.5              ; expect: 0:00:01.5
 probe to date! 0                ; expect: 1-Jan-1970
+; day numbers beyond some three billion years are held at that limit
+probe to date! 9223372036854775807 ; expect: 15-Dec-3010362559
 probe to date! "15-Mar-2021"    ; expect: 15-Mar-2021
 probe to date! "x"              ; expect: 1-Jan-1970
 probe to date! [2021 3 15 10:30 8:00] ; expect: 15-Mar-2021/10:30+8:00
