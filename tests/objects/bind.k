@@ -32,6 +32,10 @@ probe reduce bind [a] in o 'b   ; expect: [1]
 probe reduce bind [a] 'zz       ; expect: [10]
 w: bind 'a o
 probe get :w                    ; expect: 10
+; a word without a binding gives no target, so nothing is re-bound
+ob: make object! [a: 1 blk: [a]]
+bind ob/blk to word! "unbound-word"
+probe reduce ob/blk             ; expect: [1]
 
 ; binding an object reaches its blocks, function bodies and inner objects,
 ; and stops at cycles such as self
