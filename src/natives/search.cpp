@@ -549,9 +549,14 @@ struct SortOrder {
     Callable* comparator = nullptr;
     Value* slots = nullptr;  // collector memory: the comparator's argument slots
     int slot_count = 0;
+    // Set when the comparator breaks out or returns from an outer function:
+    // the sort stops asking it and leaves the block as it was.
+    mutable bool abandoned = false;
 
     int compare(const Value& a, const Value& b) const {
+        if (abandoned) return 0;
         int order = comparator ? call_comparator(a, b) : default_compare(a, b);
+        if (g_pending_exit != ExitNone) abandoned = true;
         return reverse ? -order : order;
     }
 
@@ -645,6 +650,7 @@ void native_sort(Value& result, Value* args, int) {
     merge_sort(permutation, [&](int32_t a, int32_t b) {
         return order.compare(cells[a * record_size + key], cells[b * record_size + key]) > 0;
     });
+    if (order.abandoned) return;
     if (s->length < start + records * record_size) return;  // the comparator cut the block
     Value* out = series_values(s) + start;
     for (int32_t r = 0; r < records; r++)

@@ -36,6 +36,10 @@ b: [5 3 8 1 9 2]
 n: 0
 print error? try [sort/compare b func [x y] [n: n + 1 if n > 4 [x / 0] x > y]]  ; expect: true
 probe sort copy b                   ; expect: [1 2 3 5 8 9]
+; a comparator that breaks out of the loop around the sort stops it; the block stays as it was
+b: [5 3 8 1]
+loop 1 [sort/compare b func [x y] [if x = 8 [break] x > y]]
+probe b                             ; expect: [5 3 8 1]
 ; a comparator that answers at random still gives back the same elements
 b: [5 3 8 1 9 2 7 4 6 0]
 sort/compare b func [x y] [random true]

@@ -45,6 +45,9 @@ b: next [a b] r: append b [c d]
 probe head b                        ; expect: [a b c d]
 probe r                             ; expect: [a b c d]
 probe append "ab" "cd"              ; expect: "abcd"
+; a text target receives a block's formed text, its elements spaced
+probe append "" [a b]               ; expect: "a b"
+probe append #{00} "A"              ; expect: #{0041}
 
 ; change: one element by default, /part says how many, /dup repeats
 probe head change [1 2 3] [a b]     ; expect: [a b 2 3]
