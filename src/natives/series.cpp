@@ -696,6 +696,16 @@ void native_clear(Value& result, Value* args, int) {
     if (target.index < target.series->length) series_set_length(target.series, clamped_index(target));
 }
 
+// How many elements `reverse/part` turns round. A series range ends the part
+// at the range's position, whichever series the range belongs to; other
+// ranges count as for the other natives.
+int32_t reverse_length(const Value& target, const Value& range) {
+    if (!is_positioned_series(range)) return part_length(target, range);
+    Value end = target;
+    end.index = range.index;
+    return part_length(target, end);
+}
+
 void native_reverse(Value& result, Value* args, int) {
     const Value& v = args[0];
     result = v;
@@ -706,7 +716,7 @@ void native_reverse(Value& result, Value* args, int) {
     if (!v.series || !is_editable_type(v.type)) return;
     int32_t from = clamped_index(v);
     int32_t count = remaining_length(v);
-    if (has_refinement(args, "part")) count = part_length(v, refinement_arg(args, "part"));
+    if (has_refinement(args, "part")) count = reverse_length(v, refinement_arg(args, "part"));
     if (v.type == Type::Block) {
         Value* cells = series_values(v.series) + from;
         for (int32_t i = 0, j = count - 1; i < j; i++, j--) std::swap(cells[i], cells[j]);

@@ -96,6 +96,9 @@ b: [1 2 3 4] reverse/part b 2
 probe b                             ; expect: [2 1 3 4]
 s: "abcd" reverse/part s find s "d"
 probe s                             ; expect: "cbad"
+; a range in another series ends the part at that range's index
+probe reverse/part "abcdef" skip "xyz" 2    ; expect: "bacdef"
+probe reverse/part next "abcdef" skip "xyz" 3   ; expect: "cbdef"
 probe reverse 1x2                   ; expect: 2x1
 probe reverse 1.2.3                 ; expect: 1.2.3
 
