@@ -126,9 +126,24 @@ Value callable_value(Type t, Callable* c) {
     return v;
 }
 
+namespace {
+
+// Calendar fields beyond about three billion years are held there, so the
+// day arithmetic below can never overflow.
+constexpr int64_t k_calendar_limit = int64_t(1) << 40;
+
+int64_t calendar_clamp(int64_t v) {
+    return v > k_calendar_limit ? k_calendar_limit : v < -k_calendar_limit ? -k_calendar_limit : v;
+}
+
+}  // namespace
+
 // Era-based civil calendar conversions on the proleptic Gregorian calendar,
 // shifted so that 1970-01-01 is day 0. Out-of-range months and days roll over.
 int64_t days_from_civil(int64_t y, int64_t m, int64_t d) {
+    y = calendar_clamp(y);
+    m = calendar_clamp(m);
+    d = calendar_clamp(d);
     // Normalise the month first so that month 13 is January of the next year.
     int64_t m0 = m - 1;
     y += m0 >= 0 ? m0 / 12 : -((11 - m0) / 12);
@@ -142,7 +157,7 @@ int64_t days_from_civil(int64_t y, int64_t m, int64_t d) {
 }
 
 void civil_from_days(int64_t n, int64_t& year, int& month, int& day) {
-    int64_t z = n + 719468;
+    int64_t z = calendar_clamp(n) + 719468;
     int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     int64_t doe = z - era * 146097;
     int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -155,7 +170,7 @@ void civil_from_days(int64_t n, int64_t& year, int& month, int& day) {
 
 int weekday_of(int64_t days) {
     // 1970-01-01 was a Thursday (4).
-    int64_t w = ((days % 7) + 7 + 3) % 7;  // 0 = Monday
+    int64_t w = ((days % 7) + 7 + 3) % 7;  // 0 = Monday; no overflow: |days % 7| < 7
     return int(w) + 1;
 }
 
