@@ -386,8 +386,8 @@ Value element_at(const Value& v, int64_t n, Access how) {
     if (n < 1) return none_value();
     if (series_backed(v)) {
         if (v.type == Type::Paren && how == Access::Ordinal && n > 1) return none_value();
+        if (n > remaining_length(v)) return none_value();
         int64_t at = int64_t(clamped_index(v)) + n - 1;
-        if (at >= v.series->length) return none_value();
         if (is_text_type(v.type)) return char_value(series_bytes(v.series)[at]);
         if (v.type == Type::Binary) return integer_value(series_bytes(v.series)[at]);
         return series_values(v.series)[at];

@@ -33,6 +33,7 @@ print mold pick [a b c] true        ; expect: a
 print mold pick [a b c] false       ; expect: b
 print mold pick next [a b c] 2      ; expect: c
 print mold pick "abc" 2             ; expect: #"b"
+print mold pick next "abc" 9223372036854775807  ; expect: none
 
 ; scalars
 print mold pick 1x2 2               ; expect: 2
