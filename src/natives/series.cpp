@@ -519,8 +519,15 @@ Value poked_scalar(const Value& v, int64_t n, const Value& data) {
             if (data.type == Type::Decimal)
                 nanos = int32_t(std::llround((data.decimal - double(number)) * 1e9));
         }
-        // Integer arithmetic wraps rather than overflowing.
+        // Integer arithmetic wraps rather than overflowing. The fraction
+        // carries into the seconds so that both keep the sign of the whole
+        // time, as every other time value has them.
         uint64_t total = uint64_t(hours) * 3600 + uint64_t(minutes) * 60 + uint64_t(seconds);
+        constexpr int32_t k_second = 1000000000;
+        if (nanos >= k_second) total += 1, nanos -= k_second;
+        if (nanos <= -k_second) total -= 1, nanos += k_second;
+        if (int64_t(total) > 0 && nanos < 0) total -= 1, nanos += k_second;
+        if (int64_t(total) < 0 && nanos > 0) total += 1, nanos -= k_second;
         return time_value(int64_t(total), nanos);
     }
     case Type::Date: {

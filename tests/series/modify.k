@@ -119,6 +119,9 @@ probe poke s 0 #"x"                 ; expect: none
 probe poke 1x2 2 5                  ; expect: 1x5
 probe poke 1.2.3 1 9                ; expect: 9.2.3
 probe poke 10:20:30 2 5             ; expect: 10:05:30
+; a poked fraction of a second carries like any other time's
+probe third poke 10:20:30 3 59.9999999999   ; expect: 0.0
+print equal? poke 10:20:30 3 -1.5 10:19:58.5    ; expect: true
 probe poke 12-Mar-2020 2 4          ; expect: 12-Apr-2020
 probe poke 1x2 3 5                  ; expect: none
 
