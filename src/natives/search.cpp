@@ -756,7 +756,9 @@ public:
 
     void add(int32_t position) {
         if ((m_count + 1) * 2 > int64_t(m_slots.size())) grow(m_slots.size() * 2);
-        insert(position, match_hash(series_values(m_block)[position]));
+        const Value& element = series_values(m_block)[position];
+        insert(position, match_hash(element));
+        m_types |= type_bit(int(element.type));
         m_count++;
     }
 
@@ -766,7 +768,10 @@ public:
     }
 
     bool contains(const Value& v) const {
-        if (v.type == Type::Datatype && m_how == Membership::Match) return contains_by_scan(v);
+        // A datatype matches every element of its type, whatever their
+        // hashes; datatype elements equal to it are found through the table.
+        if (v.type == Type::Datatype && m_how == Membership::Match && (m_types & type_bit(v.datatype)))
+            return true;
         uint64_t h = match_hash(v);
         size_t mask = m_slots.size() - 1;
         for (size_t i = size_t(h) & mask;; i = (i + 1) & mask) {
@@ -787,12 +792,7 @@ private:
                                           : values_equal(element, v, false);
     }
 
-    // A datatype matches elements of every hash, so it is looked for by walking.
-    bool contains_by_scan(const Value& v) const {
-        for (const Slot& slot : m_slots)
-            if (slot.position >= 0 && member_is(series_values(m_block)[slot.position], v)) return true;
-        return false;
-    }
+    static uint64_t type_bit(int type) { return type >= 0 && type < 64 ? uint64_t(1) << type : 0; }
 
     void insert(int32_t position, uint64_t h) {
         size_t mask = m_slots.size() - 1;
@@ -813,6 +813,7 @@ private:
     Membership m_how;
     std::vector<Slot> m_slots;
     int64_t m_count = 0;
+    uint64_t m_types = 0;  // bit n: some element has type id n
 };
 
 Value bitset_combine(const Value& a, const Value& b, uint8_t (*op)(uint8_t, uint8_t)) {

@@ -36,6 +36,10 @@ print length? union n m             ; expect: 75000
 print length? intersect n m         ; expect: 25000
 print length? difference n m        ; expect: 50000
 print length? unique append copy n m       ; expect: 75000
+; datatypes tested against a large set
+types: make block! 0
+loop 50000 [insert tail types integer! insert tail types string!]
+print length? intersect types n     ; expect: 50000
 ; blocks as elements: equal when their elements are (1 = 1.0, text case counts)
 probe unique [[1 "a"] [1.0 "a"] [1 "A"]]    ; expect: [[1 "a"] [1 "A"]]
 probe union [[a]] [[A] [b]]         ; expect: [[a] [b]]
