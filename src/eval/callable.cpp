@@ -138,11 +138,13 @@ Callable* make_table_native(int row) {
 
 // ---- refinements for native handlers ----------------------------------------------
 
+// Slots past the slot limit are never filled nor handed to a handler.
 int refinement_slot(const char* name) {
     Callable* c = g_current_native;
     if (!c) return -1;
     for (int32_t r = 0; r < c->refinement_count; r++)
-        if (std::strcmp(c->refinements[r].name->name, name) == 0) return c->refinements[r].slot;
+        if (std::strcmp(c->refinements[r].name->name, name) == 0)
+            return c->refinements[r].slot < c->slot_total ? c->refinements[r].slot : -1;
     return -1;
 }
 
@@ -157,7 +159,8 @@ Value refinement_arg(Value* args, const char* name, int i) {
     for (int32_t r = 0; r < c->refinement_count; r++) {
         const RefinementSpec& ref = c->refinements[r];
         if (std::strcmp(ref.name->name, name) != 0) continue;
-        if (!is_true(args[ref.slot]) || i >= ref.arg_count) return none_value();
+        if (i >= ref.arg_count || ref.slot + 1 + i >= c->slot_total || !is_true(args[ref.slot]))
+            return none_value();
         return args[ref.slot + 1 + i];
     }
     return none_value();

@@ -161,100 +161,134 @@ Value join_file_path(const Value& base, const Value& s) {
     return out;
 }
 
-// Value after the first element of a block (from its index) that matches `word`.
-const Value* select_in_block(const Value& block, const Value& word) {
-    Series* s = block.series;
-    for (int32_t i = clamped_index(block); i < s->length; i++)
-        if (values_match(series_values(s)[i], word))
-            return i + 1 < s->length ? &series_values(s)[i + 1] : nullptr;
+// The error a selection step would raise; `id` is null while there is none.
+struct SelectFault {
+    const char* id = nullptr;
+    const char* detail = nullptr;
+};
+
+bool fail(SelectFault& fault, const char* id, const char* detail = nullptr) {
+    fault.id = id;
+    fault.detail = detail;
+    return false;
+}
+
+[[noreturn]] void raise_fault(const SelectFault& fault) { raise_error(fault.id, fault.detail); }
+
+// The cell of a block (from its index) that an integer or word selector
+// picks: element n, or the value after the first element matching the word.
+// Null, with the fault a read path raises, when there is none.
+Value* block_cell(const Value& block, const Value& s, SelectFault& fault) {
+    Series* series = block.series;
+    int32_t from = clamped_index(block);
+    if (s.type == Type::Integer) {
+        if (s.integer < 1 || s.integer > series->length - from) {
+            fail(fault, "out-of-range");
+            return nullptr;
+        }
+        return &series_values(series)[from + s.integer - 1];
+    }
+    if (s.type == Type::Word) {
+        for (int32_t i = from; i < series->length; i++)
+            if (values_match(series_values(series)[i], s)) {
+                if (i + 1 < series->length) return &series_values(series)[i + 1];
+                break;
+            }
+        fail(fault, "no-field", s.word.symbol->name);
+        return nullptr;
+    }
+    fail(fault, "invalid-path", selector_name(s));
     return nullptr;
 }
 
-Value date_field(const Value& d, const Value& s) {
+bool date_field(const Value& d, const Value& s, Value& out, SelectFault& fault) {
     const char* name = s.word.symbol->folded->name;
     int64_t year;
     int month, day;
     civil_from_days(d.date.day, year, month, day);
-    if (!std::strcmp(name, "year")) return integer_value(year);
-    if (!std::strcmp(name, "month")) return integer_value(month);
-    if (!std::strcmp(name, "day")) return integer_value(day);
-    if (!std::strcmp(name, "date")) return date_value(d.date.day, 0, 0, 0, false);
-    if (!std::strcmp(name, "time"))
-        return (d.flags & k_date_has_time) ? time_value(d.date.seconds, d.date.nanos)
-                                           : none_value();
-    if (!std::strcmp(name, "weekday")) return integer_value(weekday_of(d.date.day));
-    if (!std::strcmp(name, "yearday"))
-        return integer_value(d.date.day - days_from_civil(year, 1, 1) + 1);
-    if (!std::strcmp(name, "zone")) return time_value(int64_t(d.date.zone) * 60, 0);
-    raise_error("no-field", s.word.symbol->name);
+    if (!std::strcmp(name, "year")) out = integer_value(year);
+    else if (!std::strcmp(name, "month")) out = integer_value(month);
+    else if (!std::strcmp(name, "day")) out = integer_value(day);
+    else if (!std::strcmp(name, "date")) out = date_value(d.date.day, 0, 0, 0, false);
+    else if (!std::strcmp(name, "time"))
+        out = (d.flags & k_date_has_time) ? time_value(d.date.seconds, d.date.nanos) : none_value();
+    else if (!std::strcmp(name, "weekday")) out = integer_value(weekday_of(d.date.day));
+    else if (!std::strcmp(name, "yearday"))
+        out = integer_value(d.date.day - days_from_civil(year, 1, 1) + 1);
+    else if (!std::strcmp(name, "zone")) out = time_value(int64_t(d.date.zone) * 60, 0);
+    else return fail(fault, "no-field", s.word.symbol->name);
+    return true;
 }
 
-Value time_field(const Value& t, const Value& s) {
+bool time_field(const Value& t, const Value& s, Value& out, SelectFault& fault) {
     const char* name = s.word.symbol->folded->name;
     int64_t secs = t.time.seconds;
-    if (!std::strcmp(name, "hour")) return integer_value(secs / 3600);
-    if (!std::strcmp(name, "minute")) return integer_value((secs % 3600) / 60);
-    if (!std::strcmp(name, "second"))
-        return decimal_value(double(secs % 60) + t.time.nanos / 1e9);
-    raise_error("no-field", s.word.symbol->name);
+    if (!std::strcmp(name, "hour")) out = integer_value(secs / 3600);
+    else if (!std::strcmp(name, "minute")) out = integer_value((secs % 3600) / 60);
+    else if (!std::strcmp(name, "second")) out = decimal_value(double(secs % 60) + t.time.nanos / 1e9);
+    else return fail(fault, "no-field", s.word.symbol->name);
+    return true;
 }
 
-// One selection step of a read path. Returns false when `v` is a function
-// that the caller must call (objects holding functions).
-Value select_step(const Value& v, const Value& s) {
+// One selection step of a path. It never raises: a read path raises the
+// fault it reports, a get-path keeps the value it had.
+bool select_step(const Value& v, const Value& s, Value& out, SelectFault& fault) {
     switch (v.type) {
     case Type::Object: {
-        if (s.type != Type::Word) raise_error("no-field", "?");
+        if (s.type != Type::Word) return fail(fault, "no-field", "?");
         Value* found = scope_find(v.object, s.word.symbol);
-        if (!found) raise_error("no-field", s.word.symbol->name);
-        return *found;
+        if (!found) return fail(fault, "no-field", s.word.symbol->name);
+        out = *found;
+        return true;
     }
     case Type::File: case Type::Url: case Type::Email:
-        if (s.type == Type::Integer || s.type == Type::String || s.type == Type::Word ||
-            s.type == Type::File)
-            return join_file_path(v, s);
-        raise_error("invalid-path", "path");
+        if (s.type != Type::Integer && s.type != Type::String && s.type != Type::Word &&
+            s.type != Type::File)
+            return fail(fault, "invalid-path", "path");
+        out = join_file_path(v, s);
+        return true;
     case Type::Tuple:
-        if (s.type == Type::Integer) {
-            if (s.integer < 1 || s.integer > tuple_length(v)) raise_error("out-of-range");
-            return integer_value(v.tuple[s.integer - 1]);
-        }
-        break;
+        if (s.type != Type::Integer) break;
+        if (s.integer < 1 || s.integer > tuple_length(v)) return fail(fault, "out-of-range");
+        out = integer_value(v.tuple[s.integer - 1]);
+        return true;
     case Type::Date:
-        if (s.type == Type::Word) return date_field(v, s);
-        raise_error("invalid-path", "path");
+        if (s.type == Type::Word) return date_field(v, s, out, fault);
+        return fail(fault, "invalid-path", "path");
     case Type::Time:
-        if (s.type == Type::Word) return time_field(v, s);
+        if (s.type == Type::Word) return time_field(v, s, out, fault);
         break;
     case Type::Pair:
-        if (s.type == Type::Integer)
-            return integer_value(s.integer == 1 ? v.pair.x : s.integer == 2 ? v.pair.y : 0);
+        if (s.type == Type::Integer) {
+            out = integer_value(s.integer == 1 ? v.pair.x : s.integer == 2 ? v.pair.y : 0);
+            return true;
+        }
         if (s.type == Type::Word) {
             const char* name = s.word.symbol->folded->name;
-            if (!std::strcmp(name, "x")) return integer_value(v.pair.x);
-            if (!std::strcmp(name, "y")) return integer_value(v.pair.y);
-            raise_error("no-field", s.word.symbol->name);
+            if (!std::strcmp(name, "x")) out = integer_value(v.pair.x);
+            else if (!std::strcmp(name, "y")) out = integer_value(v.pair.y);
+            else return fail(fault, "no-field", s.word.symbol->name);
+            return true;
         }
-        raise_error("invalid-path", "path");
-    case Type::String: case Type::Binary: case Type::Block:
-        if (s.type == Type::Integer) {
-            int32_t from = clamped_index(v);
-            int64_t n = s.integer;
-            if (n < 1 || n > v.series->length - from) raise_error("out-of-range");
-            int32_t at = from + int32_t(n) - 1;
-            if (v.type == Type::Block) return series_values(v.series)[at];
-            return char_value(series_bytes(v.series)[at]);
+        return fail(fault, "invalid-path", "path");
+    case Type::Block:
+        if (s.type != Type::Integer && s.type != Type::Word) break;
+        if (const Value* cell = block_cell(v, s, fault)) {
+            out = *cell;
+            return true;
         }
-        if (v.type == Type::Block && s.type == Type::Word) {
-            const Value* found = select_in_block(v, s);
-            if (!found) raise_error("no-field", s.word.symbol->name);
-            return *found;
-        }
-        break;
+        return false;
+    case Type::String: case Type::Binary: {
+        if (s.type != Type::Integer) break;
+        int32_t from = clamped_index(v);
+        if (s.integer < 1 || s.integer > v.series->length - from) return fail(fault, "out-of-range");
+        out = char_value(series_bytes(v.series)[from + s.integer - 1]);
+        return true;
+    }
     default:
         break;
     }
-    raise_error("invalid-path", selector_name(s));
+    return fail(fault, "invalid-path", selector_name(s));
 }
 
 // The value a path starts from: its first word's value (null when it has
@@ -281,7 +315,8 @@ __attribute__((noinline)) Value eval_path(const Value& path, const Value& block,
     for (int32_t i = 1; i < length; i++) {
         Value selector = selector_of(elements[i]);
         bool from_object = v.type == Type::Object;
-        v = select_step(v, selector);
+        SelectFault fault;
+        if (!select_step(v, selector, v, fault)) raise_fault(fault);
         if (from_object && is_function_type(v.type) && v.callable) {
             take_refinements(elements, i + 1, length);
             return gather_and_call(v.callable, block, position);
@@ -372,11 +407,10 @@ void assign_step(Value* holder, const Value& target, const Value& s, const Value
     case Type::Block: case Type::Paren: {
         Series* series = target.series;
         if (target.type == Type::Block && s.type == Type::Word) {
-            for (int32_t i = clamped_index(target); i < series->length; i++) {
-                if (values_match(series_values(series)[i], s) && i + 1 < series->length) {
-                    series_values(series)[i + 1] = nv;
-                    return;
-                }
+            SelectFault fault;
+            if (Value* cell = block_cell(target, s, fault)) {
+                *cell = nv;
+                return;
             }
             series_append_value(series, s);
             series_append_value(series, nv);
@@ -420,15 +454,25 @@ __attribute__((noinline)) Value eval_set_path(const Value& path, const Value& bl
     } else {
         current = eval_single(elements[0]);
     }
+    // The elements between the first and the last select the target. Object
+    // fields and block elements are reached as the cells that hold them, so
+    // a pair, tuple or date found there changes in place; other steps read
+    // as a path does and leave a value that no cell holds.
     for (int32_t i = 1; i < length - 1; i++) {
         Value selector = selector_of(elements[i]);
-        if (current.type != Type::Object) {
-            assign_step(holder, current, selector, nv);
-            return nv;
+        SelectFault fault;
+        if (current.type == Type::Object) {
+            if (selector.type != Type::Word) raise_error("no-field", "?");
+            holder = scope_find(current.object, selector.word.symbol);
+            if (!holder) raise_error("no-field", selector.word.symbol->name);
+        } else if (current.type == Type::Block) {
+            holder = block_cell(current, selector, fault);
+            if (!holder) raise_fault(fault);
+        } else {
+            holder = nullptr;
+            if (!select_step(current, selector, current, fault)) raise_fault(fault);
+            continue;
         }
-        if (selector.type != Type::Word) raise_error("no-field", "?");
-        holder = scope_find(current.object, selector.word.symbol);
-        if (!holder) raise_error("no-field", selector.word.symbol->name);
         current = *holder;
     }
     assign_step(holder, current, selector_of(elements[length - 1]), nv);
@@ -448,30 +492,16 @@ __attribute__((noinline)) Value get_path_value(const Value& path) {
     Value v = *head;
     for (int32_t i = 1; i < length; i++) {
         Value sel = selector_of(elements[i]);
-        switch (v.type) {
-        case Type::Object: {
+        if (v.type == Type::Object) {
             Value* found = sel.type == Type::Word ? scope_find(v.object, sel.word.symbol) : nullptr;
             if (!found) return none_value();
             v = *found;
-            break;
+            continue;
         }
-        case Type::Block:
-            if (sel.type == Type::Integer) {
-                int32_t from = clamped_index(v);
-                if (sel.integer >= 1 && sel.integer <= v.series->length - from)
-                    v = series_values(v.series)[from + sel.integer - 1];
-            } else if (sel.type == Type::Word) {
-                if (const Value* found = select_in_block(v, sel)) v = *found;
-            }
-            break;
-        default:
-            try {
-                ErrorTrap trap;
-                v = select_step(v, sel);
-            } catch (const ScriptError&) {
-            }
-            break;
-        }
+        // A selector that does not apply is skipped: the value stays.
+        SelectFault fault;
+        Value next;
+        if (select_step(v, sel, next, fault)) v = next;
     }
     return v;
 }
@@ -613,11 +643,12 @@ Value fetch_raw(const Value& block, int32_t& position) {
 }
 
 int64_t loop_limit() {
-    static int64_t limit = -1;
-    if (limit < 0) {
+    static bool read = false;
+    static int64_t limit = 0;
+    if (!read) {
+        read = true;
         const char* text = std::getenv("K2_LOOP_LIMIT");
-        long long n = text ? std::atoll(text) : 0;
-        limit = n > 0 ? n : 0;
+        limit = text ? std::atoll(text) : 0;
     }
     return limit;
 }

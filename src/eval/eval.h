@@ -36,7 +36,8 @@ extern int g_pending_refinement_count;
 // "stack-overflow" instead of crashing.
 void check_stack_depth();
 
-// Loop pass cap from K2_LOOP_LIMIT (0 = none); read once.
+// Loop pass cap from K2_LOOP_LIMIT, read once: 0 means none, a negative
+// cap lets no loop run a pass.
 int64_t loop_limit();
 
 }  // namespace kelvo
