@@ -58,18 +58,39 @@ constexpr KeywordName k_keyword_names[] = {
     {"set", Keyword::Set},   {"not", Keyword::Not},   {"and", Keyword::And},
     {"into", Keyword::Into}, {"|", Keyword::Bar},
 };
-constexpr int k_keyword_count = int(sizeof(k_keyword_names) / sizeof(k_keyword_names[0]));
 
 // Keywords are spelled exactly (case matters), so they are compared by
-// interned symbol rather than by folded name.
-Keyword keyword_of(const Value& v) {
-    static Symbol* symbols[k_keyword_count];
-    if (!symbols[0])
-        for (int i = 0; i < k_keyword_count; i++) symbols[i] = intern(k_keyword_names[i].spelling);
-    if (v.type != Type::Word) return Keyword::NotKeyword;
-    for (int i = 0; i < k_keyword_count; i++)
-        if (v.word.symbol == symbols[i]) return k_keyword_names[i].keyword;
-    return Keyword::NotKeyword;
+// interned symbol rather than by folded name. Every rule element is asked
+// whether it is a keyword, so the symbols sit in a small open-addressed
+// table indexed by the symbol's own hash: one or two probes answer.
+struct KeywordTable {
+    static constexpr uint32_t k_slots = 64;  // a power of two, well above the keyword count
+    Symbol* symbols[k_slots] = {};
+    Keyword keywords[k_slots] = {};
+
+    KeywordTable() {
+        for (const KeywordName& name : k_keyword_names) {
+            Symbol* symbol = intern(name.spelling);
+            uint32_t slot = symbol->hash & (k_slots - 1);
+            while (symbols[slot]) slot = (slot + 1) & (k_slots - 1);
+            symbols[slot] = symbol;
+            keywords[slot] = name.keyword;
+        }
+    }
+    Keyword find(const Symbol* symbol) const {
+        for (uint32_t slot = symbol->hash & (k_slots - 1); symbols[slot];
+             slot = (slot + 1) & (k_slots - 1))
+            if (symbols[slot] == symbol) return keywords[slot];
+        return Keyword::NotKeyword;
+    }
+};
+
+// Built by the first `parse`, before any rule is looked at; symbols live for
+// the whole run, so the table never goes stale.
+const KeywordTable* g_keyword_table = nullptr;
+
+inline Keyword keyword_of(const Value& v) {
+    return v.type == Type::Word ? g_keyword_table->find(v.word.symbol) : Keyword::NotKeyword;
 }
 
 uint8_t lower_ascii(uint8_t c) {
@@ -264,16 +285,25 @@ Value copy_of_input(const Matcher& m, int32_t from, int32_t to) {
     return make_binary(m.bytes() + from, size_t(to - from));
 }
 
-// The literal a `to`/`thru` operand stands for when it can be searched for
-// directly in text input: a char or string, written or held by a word.
-bool searchable_literal(const Matcher& m, const Value& operand, Value& literal) {
-    if (m.is_block) return false;
-    literal = operand;
-    if (operand.type == Type::Word && keyword_of(operand) == Keyword::NotKeyword) {
-        Value* slot = lookup_word(operand);
+// The char, string or bitset an element stands for, written in the rules
+// or held by a word that is not a keyword. Matching such an element runs no
+// code, so loops over it may resolve it once and match the literal directly.
+bool plain_literal(const Value& element, Value& literal) {
+    literal = element;
+    if (element.type == Type::Word) {
+        if (keyword_of(element) != Keyword::NotKeyword) return false;
+        Value* slot = lookup_word(element);
         if (!slot) return false;
         literal = *slot;
     }
+    return literal.type == Type::Char || literal.type == Type::String ||
+           literal.type == Type::Bitset;
+}
+
+// The literal a `to`/`thru` operand stands for when it can be searched for
+// directly in text input: a char or a non-empty string.
+bool searchable_literal(const Matcher& m, const Value& operand, Value& literal) {
+    if (m.is_block || !plain_literal(operand, literal)) return false;
     return literal.type == Type::Char ||
            (literal.type == Type::String && remaining_length(literal) > 0);
 }
@@ -321,11 +351,14 @@ bool match_to(const Matcher& m, Series* rules, int32_t operand, int32_t& pos, bo
 // `some`, `any` and `opt`: as many repetitions as succeed (at most one for
 // `opt`); a repetition that does not move the cursor ends the loop.
 bool match_repeat(const Matcher& m, Series* rules, int32_t operand, int32_t& pos, Keyword kind) {
+    Value literal;
+    bool plain = plain_literal(rule_at(rules, operand), literal);
     int32_t count = 0;
     for (;;) {
         m.skip_white(pos);
         int32_t before = pos;
-        if (!match_element(m, rules, operand, pos)) break;
+        if (!(plain ? match_literal(m, literal, pos) : match_element(m, rules, operand, pos)))
+            break;
         count++;
         if (pos == before || kind == Keyword::Opt) break;
     }
@@ -516,6 +549,7 @@ void native_parse(Value& result, Value* args, int) {
     bool all = has_refinement(args, "all");
     result = logic_value(false);
     if (!can_parse(input)) return;
+    if (!g_keyword_table) g_keyword_table = new KeywordTable();
 
     if (rules.type == Type::Block) {
         if (!rules.series) return;
