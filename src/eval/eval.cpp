@@ -456,8 +456,10 @@ __attribute__((noinline)) Value eval_set_path(const Value& path, const Value& bl
     }
     // The elements between the first and the last select the target. Object
     // fields and block elements are reached as the cells that hold them, so
-    // a pair, tuple or date found there changes in place; other steps read
-    // as a path does and leave a value that no cell holds.
+    // a pair, tuple or date found there changes in place. Other values are
+    // read as a path reads them, giving a copy that no cell holds; where
+    // such a read selects nothing (a field that holds none, say), the
+    // assignment has nothing to change and quietly does nothing.
     for (int32_t i = 1; i < length - 1; i++) {
         Value selector = selector_of(elements[i]);
         SelectFault fault;
@@ -470,7 +472,7 @@ __attribute__((noinline)) Value eval_set_path(const Value& path, const Value& bl
             if (!holder) raise_fault(fault);
         } else {
             holder = nullptr;
-            if (!select_step(current, selector, current, fault)) raise_fault(fault);
+            if (!select_step(current, selector, current, fault)) return nv;
             continue;
         }
         current = *holder;

@@ -16,7 +16,13 @@ print [o/pane/1/text o/spot]                 ; expect: b 1x4
 ; A part read out of a scalar is a copy: assigning into it changes nothing.
 d: 1-Jan-2000/10:00
 d/time/hour: 5
-print d                                      ; expect: 1-Jan-2000/10:00
+s: "abc"
+s/2/x: 1
+print [d s]                                  ; expect: 1-Jan-2000/10:00 abc
+; Through a field that holds none there is nothing to change.
+f: make object! [font: none]
+f/font/size: 12
+print mold f/font                            ; expect: none
 ; Intermediate elements that select nothing raise as a read path would.
 foreach [code] [
   [blk/5/1: 0]
