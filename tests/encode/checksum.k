@@ -19,6 +19,9 @@ print [checksum/hash "abc" 1 checksum/hash "abc" 0 checksum/hash "abc" -5]
 ; binary data and positions
 print [checksum #{616263} checksum next "xabc"]
 ; expect: 1664899 1664899
+; every text type is checksummed by its bytes
+print [checksum %abc checksum <abc> checksum #abc checksum/tcp abc@x.y checksum/hash http://a 10]
+; expect: 1664899 1664899 1664899 49845 3
 
 ; MD5 (RFC 1321) and SHA-1 (FIPS 180-1) test vectors
 print checksum/method "" 'md5

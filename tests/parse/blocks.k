@@ -86,3 +86,27 @@ print mold m
 digits: [integer! digits | integer!]
 check "recursive rule" parse [1 2 3 4] [digits]
 ; expect: recursive rule true
+
+; to, thru, not, and and repetitions of literals on block input
+foreach rules [
+    [to integer! 2 skip word!]
+    [thru 'c end]
+    [to ["x" | integer!] skip "x" 'c]
+    [thru "X" 'c]
+    [not integer! and word! 2 word! 3 skip]
+    [to 'z to end]
+    [some 'a]
+    [2 word! some ["x" | integer!] opt 'c]
+][print [mold rules parse [a b 1 "x" c] rules]]
+; expect: [to integer! 2 skip word!] true
+; expect: [thru 'c end] true
+; expect: [to ["x" | integer!] skip "x" 'c] true
+; expect: [thru "X" 'c] true
+; expect: [not integer! and word! 2 word! 3 skip] true
+; expect: [to 'z to end] false
+; expect: [some 'a] false
+; expect: [2 word! some ["x" | integer!] opt 'c] true
+letter: #"a"
+text: "ab"
+print [parse [#"a" #"A" "AB" "ab"] [some letter any text] parse/case [#"a" #"A"] [some letter]]
+; expect: true false

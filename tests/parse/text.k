@@ -210,6 +210,20 @@ parse "abc" [some [copy c skip (append out c)]]
 print mold out
 ; expect: ["a" "b" "c"]
 
+; a break or return in an action lets the match go on; later actions do not
+; run, and the exit takes effect once parse has finished
+seen: copy []
+foreach x [1 2] [
+    print parse "abc" [some [copy c skip (append seen c if c = "b" [break])]]
+    append seen x
+]
+print mold seen
+; expect: true
+; expect: ["a" "b"]
+first-b: func [] [parse "abc" [some [copy c skip (if c = "b" [return c])]] "none"]
+print first-b
+; expect: b
+
 ; an action shortening the input does not push the cursor past the tail
 s: copy "abcdef"
 check "shrink" parse s [3 skip (clear s) to end]
