@@ -122,7 +122,6 @@ void decode_base2(Series* out, ByteView in) {
     }
 }
 
-
 void decode_base64(Series* out, ByteView in) {
     int bits = 0;
     uint32_t accumulated = 0;
