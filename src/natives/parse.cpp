@@ -300,16 +300,16 @@ bool plain_literal(const Value& element, Value& literal) {
            literal.type == Type::Bitset;
 }
 
-// The literal a `to`/`thru` operand stands for when it can be searched for
-// directly in text input: a char or a non-empty string.
-bool searchable_literal(const Matcher& m, const Value& operand, Value& literal) {
-    if (m.is_block || !plain_literal(operand, literal)) return false;
-    return literal.type == Type::Char ||
-           (literal.type == Type::String && remaining_length(literal) > 0);
-}
-
-// First position from `pos` where the literal matches in text input, or -1.
-int32_t find_literal(const Matcher& m, const Value& literal, int32_t pos) {
+// First position from `pos` where a plain literal matches in text input,
+// or -1. Only positions whose byte could begin a match are tried.
+int32_t find_text_literal(const Matcher& m, const Value& literal, int32_t pos) {
+    if (literal.type == Type::Bitset) {
+        for (; pos < m.tail(); pos++)
+            if (bitset_has(literal, m.bytes()[pos])) return pos;
+        return -1;
+    }
+    if (literal.type == Type::String && remaining_length(literal) == 0)
+        return pos <= m.tail() ? pos : -1;
     uint8_t first = literal.type == Type::Char
                         ? literal.ch
                         : series_bytes(literal.series)[clamped_index(literal)];
@@ -323,6 +323,16 @@ int32_t find_literal(const Matcher& m, const Value& literal, int32_t pos) {
     return -1;
 }
 
+// First position from `pos` where a plain literal matches, or -1.
+int32_t find_literal(const Matcher& m, const Value& literal, int32_t pos) {
+    if (!m.is_block) return find_text_literal(m, literal, pos);
+    for (; pos < m.tail(); pos++) {
+        int32_t probe = pos;
+        if (match_literal(m, literal, probe)) return pos;
+    }
+    return -1;
+}
+
 bool match_to(const Matcher& m, Series* rules, int32_t operand, int32_t& pos, bool thru) {
     if (operand >= rules->length) return false;
     Value v = rule_at(rules, operand);
@@ -331,11 +341,11 @@ bool match_to(const Matcher& m, Series* rules, int32_t operand, int32_t& pos, bo
         return true;
     }
     Value literal;
-    if (searchable_literal(m, v, literal)) {
+    if (plain_literal(v, literal)) {
         int32_t found = find_literal(m, literal, pos);
         if (found < 0) return false;
         pos = found;
-        if (thru) match_text_literal(m, literal, pos);
+        if (thru) match_literal(m, literal, pos);
         return true;
     }
     for (int32_t start = pos; start <= m.tail(); start++) {
