@@ -218,6 +218,33 @@ Value gather_special(Callable* c, const Value& block, int32_t& position) {
 
 }  // namespace
 
+namespace {
+
+struct NativeRestore {
+    Callable* previous;
+    ~NativeRestore() { g_current_native = previous; }
+};
+
+Value call_native(Callable* c, Value* slots, int count) {
+    const NativeEntry* row = c->native_index >= 0 ? &native_row(c->native_index) : nullptr;
+    if (!row || !row->handler) raise_error("native-not-implemented", c->name ? c->name->name : "?");
+    // Handlers may read every slot their spec declares: pad short calls with none.
+    int total = c->slot_total > count ? c->slot_total : count;
+    Value* args = slots;
+    if (total > count) {
+        args = static_cast<Value*>(alloca(sizeof(Value) * size_t(total)));
+        std::memset(static_cast<void*>(args), 0, sizeof(Value) * size_t(total));
+        std::memcpy(static_cast<void*>(args), slots, sizeof(Value) * size_t(count));
+    }
+    NativeRestore restore{g_current_native};
+    g_current_native = c;
+    Value result = none_value();
+    row->handler(result, args, total);
+    return result;
+}
+
+}  // namespace
+
 Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
     Symbol* pending[k_max_pending_refinements];
     int pending_count = g_pending_refinement_count;
@@ -231,6 +258,14 @@ Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
         }
         if (c->native_index >= 0 && (c->native_index == g_do_index || c->native_index == g_make_index))
             return gather_special(c, block, position);
+        // The common case: a native with a few positional arguments and no
+        // refinements to look for.
+        if (pending_count == 0 && c->refinement_count == 0 && c->slot_total <= 4 && !c->is_routine) {
+            Value slots[4];
+            int32_t n = c->slot_total;
+            for (int32_t i = 0; i < n; i++) slots[i] = fetch_by_kind(c->args[i].kind, block, position);
+            return call_native(c, slots, n);
+        }
     }
 
     int total = c->slot_total;
@@ -290,29 +325,6 @@ struct FrameRestore {
         g_current_scope = previous;
     }
 };
-
-struct NativeRestore {
-    Callable* previous;
-    ~NativeRestore() { g_current_native = previous; }
-};
-
-Value call_native(Callable* c, Value* slots, int count) {
-    const NativeEntry* row = c->native_index >= 0 ? &native_row(c->native_index) : nullptr;
-    if (!row || !row->handler) raise_error("native-not-implemented", c->name ? c->name->name : "?");
-    // Handlers may read every slot their spec declares: pad short calls with none.
-    int total = c->slot_total > count ? c->slot_total : count;
-    Value* args = slots;
-    if (total > count) {
-        args = static_cast<Value*>(alloca(sizeof(Value) * size_t(total)));
-        std::memset(static_cast<void*>(args), 0, sizeof(Value) * size_t(total));
-        std::memcpy(static_cast<void*>(args), slots, sizeof(Value) * size_t(count));
-    }
-    NativeRestore restore{g_current_native};
-    g_current_native = c;
-    Value result = none_value();
-    row->handler(result, args, total);
-    return result;
-}
 
 }  // namespace
 
