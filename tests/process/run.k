@@ -1,5 +1,6 @@
 ; run hands its text to the desktop's opener as one argument, without a shell
 ; and without waiting. tests/fixtures/bin/xdg-open stands in for the opener.
+; unordered-output
 set-env "PATH" "/nonexistent-dir"
 ; no opener on the path: nothing happens
 print none? run %document.txt
