@@ -21,6 +21,7 @@
 #include "core/symbol.h"
 #include "eval/callable.h"
 #include "eval/error.h"
+#include "graphics/image.h"
 #include "natives/native.h"
 #include "text/text.h"
 
@@ -230,6 +231,24 @@ bool time_field(const Value& t, const Value& s, Value& out, SelectFault& fault) 
     return true;
 }
 
+// An image selects pixel n (from the first pixel, whatever the position) or
+// its size, width or height.
+bool image_field(const Value& image, const Value& s, Value& out, SelectFault& fault) {
+    if (s.type == Type::Integer) {
+        out = image_pixel(image, s.integer);
+        return out.type == Type::Tuple || fail(fault, "out-of-range");
+    }
+    if (s.type != Type::Word) return fail(fault, "invalid-path", "path");
+    int32_t width, height;
+    image_dimensions(image, width, height);
+    const char* name = s.word.symbol->folded->name;
+    if (!std::strcmp(name, "size")) out = pair_value(width, height);
+    else if (!std::strcmp(name, "width")) out = integer_value(width);
+    else if (!std::strcmp(name, "height")) out = integer_value(height);
+    else return fail(fault, "no-field", s.word.symbol->name);
+    return true;
+}
+
 // One selection step of a path. It never raises: a read path raises the
 // fault it reports, a get-path keeps the value it had.
 bool select_step(const Value& v, const Value& s, Value& out, SelectFault& fault) {
@@ -258,6 +277,8 @@ bool select_step(const Value& v, const Value& s, Value& out, SelectFault& fault)
     case Type::Time:
         if (s.type == Type::Word) return time_field(v, s, out, fault);
         break;
+    case Type::Image:
+        return image_field(v, s, out, fault);
     case Type::Pair:
         if (s.type == Type::Integer) {
             out = integer_value(s.integer == 1 ? v.pair.x : s.integer == 2 ? v.pair.y : 0);
@@ -423,6 +444,13 @@ void assign_step(Value* holder, const Value& target, const Value& s, const Value
         }
         return;
     }
+    case Type::Image:
+        if (s.type == Type::Integer && nv.type == Type::Tuple) {
+            uint8_t pixel[4];
+            tuple_pixel(nv, pixel);
+            image_store_pixel(target, s.integer, pixel);
+        }
+        return;
     case Type::String: case Type::Binary: {
         if (s.type != Type::Integer) return;
         Series* series = target.series;

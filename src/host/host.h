@@ -14,7 +14,7 @@
 // failure means for it. Nothing here keeps state between calls.
 //
 // Some services belong to layers that may not be linked into every build
-// (image codecs, network protocols, external libraries). Those are declared
+// (network protocols, external libraries). Those are declared
 // weak at the end of this header: a caller tests the function's address and
 // treats a missing service as a failure of that service.
 #pragma once
@@ -101,12 +101,6 @@ Value read_wav_sound(const uint8_t* bytes, int64_t count);
 
 // ---- services of other layers (weak: absent when the layer is not linked) ----
 
-// An image! value decoded from the bytes, or none.
-[[gnu::weak]] Value decode_image(const uint8_t* bytes, int64_t length);
-// Whether an image! value has pixel storage a codec can write.
-[[gnu::weak]] bool image_has_pixels(const Value& image);
-// Writes the image as a PNG file; false on failure.
-[[gnu::weak]] bool write_png(const char* path, const Value& image);
 // The body of a web resource as a string!, or none.
 [[gnu::weak]] Value http_read(const char* url);
 // The address or host name for the text after "dns://", or none.

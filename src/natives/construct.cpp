@@ -20,17 +20,14 @@
 #include <cstring>
 #include <limits>
 
+#include "graphics/image.h"
 #include "natives/native.h"
 
 namespace kelvo {
 
-// Services of the image and external-library layers, which may be absent
-// from a build (weak: a null address means the layer is not linked; `make`
-// then answers as it does for a missing argument).
-// A blank image of the size (sides below 1 become 1), opaque black.
-[[gnu::weak]] Value new_image(int32_t width, int32_t height);
-// Sets every pixel of the image to the four bytes red, green, blue, transparency.
-[[gnu::weak]] void fill_image(const Value& image, const uint8_t pixel[4]);
+// Services of the face-rendering and external-library layers, which may be
+// absent from a build (weak: a null address means the layer is not linked;
+// `make` then answers as it does for a missing argument).
 // A face object drawn into a new image, or none.
 [[gnu::weak]] Value render_face(const Value& face);
 // The routine named `name` in `library` with the argument spec `spec`.
@@ -639,11 +636,11 @@ Value make_function_from(const Value* args, int count) {
 
 // A blank image sized by a pair or an integer (n x n); from a block, sized by
 // its first value and filled with the colour of a tuple second value, whose
-// transparency a third integer value overrides.
+// transparency a third integer value overrides. A size whose pixel storage
+// would pass the image size limit raises "invalid-arg" with "image!"; one
+// the memory cannot hold raises "no-memory".
 Value make_image(const Value& spec) {
     if (spec.type == Type::Image) return spec;
-    if (!new_image) return datatype_value(Type::Image);
-    auto side = [](int64_t n) { return int32_t(std::clamp<int64_t>(n, 1, 1 << 16)); };
     const Value* items = nullptr;
     int32_t count = 0;
     Value size = spec;
@@ -652,13 +649,15 @@ Value make_image(const Value& spec) {
         items = count > 0 ? series_at(spec.series, clamped_index(spec)) : nullptr;
         size = count > 0 ? items[0] : none_value();
     }
-    int32_t width = 1, height = 1;
-    if (size.type == Type::Pair) width = side(size.pair.x), height = side(size.pair.y);
-    if (size.type == Type::Integer) width = height = side(size.integer);
+    int64_t width = 1, height = 1;
+    if (size.type == Type::Pair) width = size.pair.x, height = size.pair.y;
+    if (size.type == Type::Integer) width = height = size.integer;
+    if (!image_size_allowed(width, height)) raise_error("invalid-arg", "image!");
     Value image = new_image(width, height);
-    if (count >= 2 && items[1].type == Type::Tuple && fill_image) {
-        uint8_t pixel[4] = {items[1].tuple[0], items[1].tuple[1], items[1].tuple[2],
-                            uint8_t(tuple_length(items[1]) > 3 ? items[1].tuple[3] : 0)};
+    if (image.type != Type::Image) raise_error("no-memory");
+    if (count >= 2 && items[1].type == Type::Tuple) {
+        uint8_t pixel[4];
+        tuple_pixel(items[1], pixel);
         if (count >= 3 && items[2].type == Type::Integer) pixel[3] = uint8_t(items[2].integer);
         fill_image(image, pixel);
     }

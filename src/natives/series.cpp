@@ -19,6 +19,7 @@
 #include <cstring>
 #include <string>
 
+#include "graphics/image.h"
 #include "natives/native.h"
 #include "natives/series_support.h"
 
@@ -38,7 +39,7 @@ bool series_backed(const Value& v) { return is_positioned_series(v); }
 
 // Length of a series value's whole series. Images count pixels.
 int32_t whole_length(const Value& v) {
-    if (v.type == Type::Image) return 0;  // FIXME: pixels once image storage exists
+    if (v.type == Type::Image) return image_pixel_count(v);
     return v.series ? v.series->length : 0;
 }
 
@@ -405,6 +406,9 @@ Value element_at(const Value& v, int64_t n, Access how) {
         return how == Access::Pick ? none_value() : object_part(v, n);
     case Type::Function: case Type::Native: case Type::Op: case Type::Routine:
         return callable_part(v, n);
+    case Type::Image:
+        // `pick` counts from the first pixel, the ordinals from the position.
+        return image_pixel(v, how == Access::Pick ? n : int64_t(v.index) + n);
     case Type::Struct:
         // FIXME: the field values and layout of a struct come from the
         // external-library layer.
@@ -549,6 +553,21 @@ Value poked_scalar(const Value& v, int64_t n, const Value& data) {
     }
 }
 
+// Pixel n (from the first pixel) of an image takes a colour tuple, or an
+// integer as a grey level; the result is data, or none when nothing changed.
+Value poked_pixel(const Value& image, int64_t n, const Value& data) {
+    uint8_t pixel[4];
+    if (data.type == Type::Tuple) {
+        tuple_pixel(data, pixel);
+    } else if (data.type == Type::Integer) {
+        pixel[0] = pixel[1] = pixel[2] = uint8_t(data.integer);
+        pixel[3] = 0;
+    } else {
+        return none_value();
+    }
+    return image_store_pixel(image, n, pixel) ? data : none_value();
+}
+
 void native_poke(Value& result, Value* args, int) {
     const Value& v = args[0];
     const Value& index = args[1];
@@ -567,6 +586,10 @@ void native_poke(Value& result, Value* args, int) {
         if (n < 1 || n > remaining_length(v) || !byte_for(data, byte)) return;
         series_bytes(v.series)[clamped_index(v) + n - 1] = byte;
         result = data;
+        return;
+    }
+    if (v.type == Type::Image) {
+        result = poked_pixel(v, pick_index(index), data);
         return;
     }
     result = poked_scalar(v, pick_index(index), data);

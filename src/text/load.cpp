@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "graphics/image.h"
 #include "host/host.h"
 #include "natives/native.h"
 
@@ -63,10 +64,8 @@ std::string_view bytes_from(const Value& v, int32_t from) {
 // Content that may be an image or a sound before it is taken as text.
 Value load_content(std::string_view bytes) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    if (&decode_image) {
-        Value image = decode_image(data, int64_t(bytes.size()));
-        if (image.type == Type::Image) return image;
-    }
+    Value image = decode_image(data, int64_t(bytes.size()));
+    if (image.type == Type::Image) return image;
     Value sound = read_wav_sound(data, int64_t(bytes.size()));
     if (sound.type == Type::Object) return sound;
     return single_or_block(load_text(bytes.data(), bytes.size()));
@@ -88,11 +87,9 @@ Value load_file(const Value& source) {
     if (!file) raise_error("cannot-open", path.c_str());
     Value content = series_value(Type::Binary, file);
     std::string_view bytes = bytes_from(content, 0);
-    if (&decode_image) {
-        Value image =
-            decode_image(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
-        if (image.type == Type::Image) return image;
-    }
+    Value image =
+        decode_image(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
+    if (image.type == Type::Image) return image;
     if (looks_like_wav(bytes)) {
         Value sound =
             read_wav_sound(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
@@ -150,7 +147,7 @@ void native_save(Value& result, Value* args, int) {
     result = where;
     std::string target = path_text(where);
     if (!host_path_usable(target)) return;
-    if (value.type == Type::Image && &image_has_pixels && &write_png && image_has_pixels(value) &&
+    if (value.type == Type::Image && image_has_pixels(value) &&
         (ends_with_png(target) || has_refinement(args, "png"))) {
         write_png(target.c_str(), value);
         return;

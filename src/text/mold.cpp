@@ -28,6 +28,7 @@
 #include "core/symbol.h"
 #include "eval/callable.h"
 #include "eval/error.h"
+#include "graphics/image.h"
 #include "natives/native.h"
 #include "text/stack_room.h"
 #include "text/text.h"
@@ -514,7 +515,7 @@ void mold_bitset(Series* out, const Value& v) {
 
 void mold_image(Series* out, const Value& v) {
     int32_t width = 0, height = 0;
-    if (!v.image || !image_dimensions || !image_dimensions(v, width, height)) {
+    if (!image_dimensions(v, width, height)) {
         put(out, "make image! []");
         return;
     }

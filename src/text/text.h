@@ -37,11 +37,9 @@ const char* form_text(const Value& v);
 // Molded text (zero-terminated).
 const char* mold_text(const Value& v);
 
-// Services the molder takes from layers that may not be linked into every
-// build (weak: a null address means the layer is absent). The image layer
-// gives the size of an image! value (false when it has no pixels); the
+// Service the molder takes from a layer that may not be linked into every
+// build (weak: a null address means the layer is absent): the
 // external-library layer writes a struct! value.
-[[gnu::weak]] bool image_dimensions(const Value& image, int32_t& width, int32_t& height);
 [[gnu::weak]] void mold_struct(Series* target, const Value& value);
 
 // ---- script files -------------------------------------------------------------
