@@ -184,6 +184,11 @@ Value image_from_rgba(const uint8_t* rgba, int width, int height) {
 Value decode_with_stb(const uint8_t* bytes, int64_t length) {
     if (length <= 0 || length > INT32_MAX) return none_value();
     int width = 0, height = 0, channels = 0;
+    // A header naming more pixels than an image may hold is refused before
+    // anything is decoded.
+    if (stbi_info_from_memory(bytes, int(length), &width, &height, &channels) &&
+        !image_size_allowed(width, height))
+        return none_value();
     stbi_uc* rgba = stbi_load_from_memory(bytes, int(length), &width, &height, &channels, 4);
     if (!rgba) return none_value();
     Value image = image_from_rgba(rgba, width, height);
