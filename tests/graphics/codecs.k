@@ -47,6 +47,10 @@ print pick load read/binary %../fixtures/alpha.png 2   ; expect: 10.20.30.127
 rgb: load %../fixtures/rgb.bmp
 print [rgb/size rgb/1 rgb/2 rgb/3 rgb/4]            ; expect: 2x2 255.0.0.0 0.255.0.0 0.0.255.0 255.255.255.0
 
+; the first frame of a GIF: one pixel, white but marked transparent
+gif: load #{47494638396101000100800000FFFFFF00000021F90401000000002C00000000010001000002024401003B}
+print [mold gif gif/1]                                ; expect: make image! [1x1] 0.0.0.255
+
 ; a PNG cut short after its header loads as a blank image of the header's size
 big: make image! [300x200 1.2.3]
 save %img-tmp.png big
