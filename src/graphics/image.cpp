@@ -36,6 +36,12 @@ void* decoder_malloc(size_t bytes) {
 void* decoder_realloc(void* old, size_t bytes) {
     return bytes > k_decoder_allocation_limit ? nullptr : std::realloc(old, bytes);
 }
+// The decoder copies zero bytes into a buffer it has not allocated yet (a
+// PNG whose first IDAT chunk is empty); passing a null pointer to memcpy is
+// undefined even for no bytes, so such copies are skipped.
+void* decoder_memcpy(void* target, const void* source, size_t bytes) {
+    return bytes ? std::memcpy(target, source, bytes) : target;
+}
 }  // namespace
 }  // namespace kelvo
 
@@ -50,6 +56,7 @@ void* decoder_realloc(void* old, size_t bytes) {
 #define STBI_MALLOC(bytes) kelvo::decoder_malloc(bytes)
 #define STBI_REALLOC(old, bytes) kelvo::decoder_realloc(old, bytes)
 #define STBI_FREE(p) std::free(p)
+#define memcpy(target, source, bytes) kelvo::decoder_memcpy(target, source, bytes)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -60,6 +67,7 @@ void* decoder_realloc(void* old, size_t bytes) {
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
+#undef memcpy
 
 namespace kelvo {
 
@@ -181,8 +189,36 @@ Value image_from_rgba(const uint8_t* rgba, int width, int height) {
     return image;
 }
 
+// The decoder trusts the symbol counts of a JPEG Huffman table to add up to
+// at most 256 and writes past its tables when they do not. Every place a
+// table definition may start (bytes FF C4: inside entropy-coded data an FF
+// is always followed by 00) is read here the way the decoder would read it,
+// bytes past the end counting as 0; false when any table is too large.
+bool jpeg_tables_fit(const uint8_t* bytes, int64_t length) {
+    auto byte_at = [&](int64_t at) -> int64_t { return at < length ? bytes[at] : 0; };
+    for (int64_t marker = 0; marker + 1 < length; marker++) {
+        if (bytes[marker] != 0xFF || bytes[marker + 1] != 0xC4) continue;
+        int64_t at = marker + 2;
+        int64_t remaining = (byte_at(at) << 8 | byte_at(at + 1)) - 2;
+        at += 2;
+        while (remaining > 0 && at < length) {
+            int64_t table = byte_at(at++);
+            if (table >> 4 > 1 || (table & 15) > 3) break;  // the decoder stops here
+            int64_t symbols = 0;
+            for (int i = 0; i < 16; i++) symbols += byte_at(at++);
+            if (symbols > 256) return false;
+            at += symbols;
+            remaining -= 17 + symbols;
+        }
+    }
+    return true;
+}
+
 Value decode_with_stb(const uint8_t* bytes, int64_t length) {
     if (length <= 0 || length > INT32_MAX) return none_value();
+    // The JPEG reader takes any file that starts with FF (fill bytes may
+    // come before the start-of-image marker).
+    if (bytes[0] == 0xFF && !jpeg_tables_fit(bytes, length)) return none_value();
     int width = 0, height = 0, channels = 0;
     // A header naming more pixels than an image may hold is refused before
     // anything is decoded.

@@ -106,6 +106,12 @@ TEST_F(ImageTest, HeadersOfUndecodableFilesGiveTheirSize) {
         {"jpeg, segment length 1", bytes_of({0xFF, 0xD8, 0xFF, 0xE1, 0, 1, 0xFF, 0xC0, 0, 17, 8, 0, 2, 0, 3, 0}), 0, 0},
         {"jpeg, segment past the end", bytes_of({0xFF, 0xD8, 0xFF, 0xE1, 0xFF, 0xFF, 0xFF, 0xC0, 0, 17, 8, 0, 2, 0, 3, 0}), 0, 0},
         {"four bytes", bytes_of({0xFF, 0xD8, 0xFF, 0xC0}), 0, 0},
+        // A Huffman table of 16 x 255 symbols, which the decoder would write
+        // far past its tables, comes before the frame header.
+        {"jpeg, oversized huffman table",
+         bytes_of({0xFF, 0xD8, 0xFF, 0xC4, 0, 19, 0x00}) + std::string(16, '\xFF') +
+             bytes_of({0xFF, 0xC0, 0, 17, 8, 0, 4, 0, 5, 1, 1, 0x11, 0}) + std::string(64, '\x7F'),
+         5, 4},
         {"empty", "", 0, 0},
     };
     for (const HeaderCase& c : cases) {
