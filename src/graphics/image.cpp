@@ -105,7 +105,9 @@ ImageBuffer* image_buffer(const Value& image) {
     return image.image;
 }
 
-bool image_has_pixels(const Value& image) { return image_buffer(image) != nullptr; }
+bool image_has_pixels(const Value& image) {
+    return image_buffer(image) != nullptr;
+}
 
 bool image_dimensions(const Value& image, int32_t& width, int32_t& height) {
     const ImageBuffer* buffer = image_buffer(image);
@@ -165,8 +167,12 @@ uint32_t read_be32(const uint8_t* p) {
 uint32_t read_le32(const uint8_t* p) {
     return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
 }
-int64_t read_be16(const uint8_t* p) { return int64_t(p[0]) << 8 | p[1]; }
-int64_t read_le16(const uint8_t* p) { return int64_t(p[1]) << 8 | p[0]; }
+int64_t read_be16(const uint8_t* p) {
+    return int64_t(p[0]) << 8 | p[1];
+}
+int64_t read_le16(const uint8_t* p) {
+    return int64_t(p[1]) << 8 | p[0];
+}
 
 // The pixels stb_image produced, as a new image: alpha becomes transparency,
 // and a fully transparent pixel loses its colour.

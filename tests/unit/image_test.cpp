@@ -2,7 +2,10 @@
 // bytes the PNG writer produces. Every input is handed over in a heap buffer
 // of exactly its size, so a read past the end is a fault the sanitizer build
 // reports.
+#include "graphics/image.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -12,10 +15,8 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 #include "core/gc.h"
-#include "graphics/image.h"
 
 namespace kelvo {
 namespace {
@@ -88,23 +89,29 @@ TEST_F(ImageTest, HeadersOfUndecodableFilesGiveTheirSize) {
     const HeaderCase cases[] = {
         {"png", png_head + bytes_of({0, 0, 1, 44, 0, 0, 0, 200, 8}), 300, 200},
         {"png, 24 bytes", png_head + bytes_of({0, 0, 1, 44, 0, 0, 0, 200}), 0, 0},
-        {"png, negative sides", png_head + bytes_of({0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0, 0, 0, 8}), 1, 1},
+        {"png, negative sides", png_head + bytes_of({0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0, 0, 0, 8}), 1,
+         1},
         {"png, too many pixels", png_head + bytes_of({0, 0, 0x80, 0, 0, 0, 0x40, 0, 8}), 0, 0},
         {"0x89 not png", bytes_of({0x89, 'P', 'N', 'X'}) + std::string(21, '\0'), 0, 0},
         {"gif", "GIF87a" + bytes_of({7, 0, 9, 0, 0}), 7, 9},
         {"gif, 10 bytes", "GIF87a" + bytes_of({7, 0, 9, 0}), 0, 0},
         {"gif, zero sides", "GIF8" + std::string(7, '\0'), 1, 1},
         {"gif, too many pixels", "GIF8xx" + bytes_of({0xFF, 0xFF, 0xFF, 0xFF, 0}), 0, 0},
-        {"bmp", "BM" + std::string(16, '\0') + bytes_of({5, 0, 0, 0, 0xFD, 0xFF, 0xFF, 0xFF, 0}), 5, 3},
-        {"bmp, height -2^31", "BM" + std::string(16, '\0') + bytes_of({1, 0, 0, 0, 0, 0, 0, 0x80, 0}), 0, 0},
+        {"bmp", "BM" + std::string(16, '\0') + bytes_of({5, 0, 0, 0, 0xFD, 0xFF, 0xFF, 0xFF, 0}), 5,
+         3},
+        {"bmp, height -2^31",
+         "BM" + std::string(16, '\0') + bytes_of({1, 0, 0, 0, 0, 0, 0, 0x80, 0}), 0, 0},
         {"bmp, 26 bytes", "BM" + std::string(16, '\0') + bytes_of({5, 0, 0, 0, 3, 0, 0, 0}), 0, 0},
         {"B, not bmp", "BX" + std::string(30, '\0'), 0, 0},
         {"jpeg", bytes_of({0xFF, 0xD8, 0xFF, 0xC2, 0, 17, 8, 0, 4, 0, 6, 3}), 6, 4},
-        {"jpeg, sof too near the end", bytes_of({0xFF, 0xD8, 0xFF, 0xC2, 0, 17, 8, 0, 4, 0, 6}), 0, 0},
+        {"jpeg, sof too near the end", bytes_of({0xFF, 0xD8, 0xFF, 0xC2, 0, 17, 8, 0, 4, 0, 6}), 0,
+         0},
         {"jpeg, segment then sof",
          bytes_of({0xFF, 0xD8, 0, 0xFF, 0xE1, 0, 3, 1, 0xFF, 0xC0, 0, 17, 8, 0, 2, 0, 3, 0}), 3, 2},
-        {"jpeg, segment length 1", bytes_of({0xFF, 0xD8, 0xFF, 0xE1, 0, 1, 0xFF, 0xC0, 0, 17, 8, 0, 2, 0, 3, 0}), 0, 0},
-        {"jpeg, segment past the end", bytes_of({0xFF, 0xD8, 0xFF, 0xE1, 0xFF, 0xFF, 0xFF, 0xC0, 0, 17, 8, 0, 2, 0, 3, 0}), 0, 0},
+        {"jpeg, segment length 1",
+         bytes_of({0xFF, 0xD8, 0xFF, 0xE1, 0, 1, 0xFF, 0xC0, 0, 17, 8, 0, 2, 0, 3, 0}), 0, 0},
+        {"jpeg, segment past the end",
+         bytes_of({0xFF, 0xD8, 0xFF, 0xE1, 0xFF, 0xFF, 0xFF, 0xC0, 0, 17, 8, 0, 2, 0, 3, 0}), 0, 0},
         {"four bytes", bytes_of({0xFF, 0xD8, 0xFF, 0xC0}), 0, 0},
         // A Huffman table of 16 x 255 symbols, which the decoder would write
         // far past its tables, comes before the frame header.
@@ -154,8 +161,9 @@ TEST_F(ImageTest, WritesUnfilteredRgbaScanlinesInOneStream) {
     EXPECT_EQ(types, "IHDR IDAT IEND ");
     uint8_t raw[64];
     uLongf raw_length = sizeof raw;
-    ASSERT_EQ(uncompress(raw, &raw_length, reinterpret_cast<const Bytef*>(idat.data()), idat.size()),
-              Z_OK);
+    ASSERT_EQ(
+        uncompress(raw, &raw_length, reinterpret_cast<const Bytef*>(idat.data()), idat.size()),
+        Z_OK);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(raw), raw_length),
               bytes_of({0, 10, 20, 30, 255, 40, 50, 60, 55}));
     // The zlib header says deflate with the default level's flags.
@@ -207,11 +215,11 @@ TEST_F(ImageTest, EveryTruncationOfRealFilesIsReadSafely) {
     std::mt19937 random(99);
     // A 1x1 GIF whose only pixel is transparent, a small BMP and our own PNG.
     const std::string files[] = {
-        bytes_of({'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0,
-                  0x21, 0xF9, 4, 1, 0, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1,
-                  0, 0x3B}),
-        "BM" + bytes_of({70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0,
-                         0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0}) +
+        bytes_of({'G',  'I', 'F', '8', '9',  'a',  1, 0, 1, 0,    0x80, 0, 0,    0xFF, 0xFF,
+                  0xFF, 0,   0,   0,   0x21, 0xF9, 4, 1, 0, 0,    0,    0, 0x2C, 0,    0,
+                  0,    0,   1,   0,   1,    0,    0, 2, 2, 0x44, 1,    0, 0x3B}),
+        "BM" + bytes_of({70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0,  0, 2, 0,
+                         0,  0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 16, 0, 0, 0}) +
             std::string(16, '\0') + std::string(16, '\x7F'),
         png_of(image_of(9, 5, random)),
     };
@@ -261,7 +269,8 @@ TEST_F(ImageTest, RandomBytesAreReadSafely) {
         };
         clear(start.size_high_bytes);
         for (size_t i = 2; i + 1 < bytes.size(); i++)
-            if (uint8_t(bytes[i]) == 0xFF && (uint8_t(bytes[i + 1]) & 0xFC) == 0xC0) clear({i + 5, i + 7});
+            if (uint8_t(bytes[i]) == 0xFF && (uint8_t(bytes[i + 1]) & 0xFC) == 0xC0)
+                clear({i + 5, i + 7});
         expect_sound(decode_exact(bytes));
     }
 }
