@@ -28,11 +28,17 @@ const EmbeddedModule* find_module(const char* name) {
     return nullptr;
 }
 
-Value word(const char* name) { return make_word(Type::Word, name); }
+Value word(const char* name) {
+    return make_word(Type::Word, name);
+}
 
-void set_root(const char* name, const Value& v) { scope_set(g_root_scope, intern(name), v); }
+void set_root(const char* name, const Value& v) {
+    scope_set(g_root_scope, intern(name), v);
+}
 
-Value* root_get(const char* name) { return scope_find(g_root_scope, intern(name)); }
+Value* root_get(const char* name) {
+    return scope_find(g_root_scope, intern(name));
+}
 
 Value bitset_of(const char* members) {
     Series* s = series_new(SeriesKind::Bytes, 32);
@@ -43,8 +49,9 @@ Value bitset_of(const char* members) {
     return series_value(Type::Bitset, s);
 }
 
-
-void field(Scope* s, const char* name, const Value& v) { scope_append(s, intern(name), v); }
+void field(Scope* s, const char* name, const Value& v) {
+    scope_append(s, intern(name), v);
+}
 
 Value first_scanned(const char* text) {
     Value block = scan_text(text);
@@ -64,11 +71,21 @@ void register_natives() {
         set_root(native_row(i).name, callable_value(Type::Native, c));
     }
     static const char* const operators[][2] = {
-        {"+", "add"},          {"-", "subtract"},  {"*", "multiply"},
-        {"/", "divide"},       {"**", "power"},    {"//", "remainder"},
-        {"=", "equal?"},       {"<>", "not-equal?"}, {"<", "lesser?"},
-        {">", "greater?"},     {"<=", "lesser-or-equal?"}, {">=", "greater-or-equal?"},
-        {"and", "and~"},       {"or", "or~"},      {"xor", "xor~"},
+        {"+", "add"},
+        {"-", "subtract"},
+        {"*", "multiply"},
+        {"/", "divide"},
+        {"**", "power"},
+        {"//", "remainder"},
+        {"=", "equal?"},
+        {"<>", "not-equal?"},
+        {"<", "lesser?"},
+        {">", "greater?"},
+        {"<=", "lesser-or-equal?"},
+        {">=", "greater-or-equal?"},
+        {"and", "and~"},
+        {"or", "or~"},
+        {"xor", "xor~"},
     };
     for (const auto& op : operators) {
         Value* native = root_get(op[1]);
@@ -83,25 +100,63 @@ void register_datatypes_and_constants() {
         const char* name;
         Type type;
     } datatype_words[] = {
-        {"none!", Type::None},        {"logic!", Type::Logic},       {"integer!", Type::Integer},
-        {"decimal!", Type::Decimal},  {"char!", Type::Char},         {"tuple!", Type::Tuple},
-        {"pair!", Type::Pair},        {"string!", Type::String},     {"binary!", Type::Binary},
-        {"block!", Type::Block},      {"paren!", Type::Paren},       {"word!", Type::Word},
-        {"set-word!", Type::SetWord}, {"get-word!", Type::GetWord},  {"lit-word!", Type::LitWord},
-        {"refinement!", Type::Refinement}, {"path!", Type::Path},    {"file!", Type::File},
-        {"url!", Type::Url},          {"email!", Type::Email},       {"issue!", Type::Issue},
-        {"tag!", Type::Tag},          {"object!", Type::Object},     {"function!", Type::Function},
-        {"native!", Type::Native},    {"datatype!", Type::Datatype}, {"error!", Type::Error},
-        {"time!", Type::Time},        {"date!", Type::Date},         {"money!", Type::Money},
-        {"image!", Type::Image},      {"series!", Type::Block},      {"number!", Type::Integer},
-        {"any-type!", Type::None},    {"bitset!", Type::Bitset},     {"event!", Type::None},
-        {"port!", Type::None},        {"struct!", Type::Struct},     {"library!", Type::Library},
-        {"any-string!", Type::String}, {"hash!", Type::Block},       {"list!", Type::Block},
-        {"map!", Type::Block},        {"symbol!", Type::Word},       {"typeset!", Type::Block},
-        {"lit-path!", Type::LitPath}, {"set-path!", Type::SetPath},  {"get-path!", Type::GetPath},
-        {"action!", Type::Native},    {"routine!", Type::Routine},   {"vector!", Type::Vector},
-        {"end!", Type::None},         {"unset!", Type::Unset},       {"op!", Type::Op},
-        {"date!", Type::Date},        {"any-block!", Type::Block},   {"any-function!", Type::Function},
+        {"none!", Type::None},
+        {"logic!", Type::Logic},
+        {"integer!", Type::Integer},
+        {"decimal!", Type::Decimal},
+        {"char!", Type::Char},
+        {"tuple!", Type::Tuple},
+        {"pair!", Type::Pair},
+        {"string!", Type::String},
+        {"binary!", Type::Binary},
+        {"block!", Type::Block},
+        {"paren!", Type::Paren},
+        {"word!", Type::Word},
+        {"set-word!", Type::SetWord},
+        {"get-word!", Type::GetWord},
+        {"lit-word!", Type::LitWord},
+        {"refinement!", Type::Refinement},
+        {"path!", Type::Path},
+        {"file!", Type::File},
+        {"url!", Type::Url},
+        {"email!", Type::Email},
+        {"issue!", Type::Issue},
+        {"tag!", Type::Tag},
+        {"object!", Type::Object},
+        {"function!", Type::Function},
+        {"native!", Type::Native},
+        {"datatype!", Type::Datatype},
+        {"error!", Type::Error},
+        {"time!", Type::Time},
+        {"date!", Type::Date},
+        {"money!", Type::Money},
+        {"image!", Type::Image},
+        {"series!", Type::Block},
+        {"number!", Type::Integer},
+        {"any-type!", Type::None},
+        {"bitset!", Type::Bitset},
+        {"event!", Type::None},
+        {"port!", Type::None},
+        {"struct!", Type::Struct},
+        {"library!", Type::Library},
+        {"any-string!", Type::String},
+        {"hash!", Type::Block},
+        {"list!", Type::Block},
+        {"map!", Type::Block},
+        {"symbol!", Type::Word},
+        {"typeset!", Type::Block},
+        {"lit-path!", Type::LitPath},
+        {"set-path!", Type::SetPath},
+        {"get-path!", Type::GetPath},
+        {"action!", Type::Native},
+        {"routine!", Type::Routine},
+        {"vector!", Type::Vector},
+        {"end!", Type::None},
+        {"unset!", Type::Unset},
+        {"op!", Type::Op},
+        {"date!", Type::Date},
+        {"any-block!", Type::Block},
+        {"any-function!", Type::Function},
     };
     for (const auto& d : datatype_words) set_root(d.name, datatype_value(d.type));
     Value datatypes = make_block(48);
@@ -247,7 +302,8 @@ void build_face_templates() {
          {"image", "draw", "effect", "font", "para", "edge", "data", "rate", "actors"})
         field(face, name, none_value());
     for (const char* name : {"options", "flags", "state"}) field(face, name, make_block());
-    for (const char* name : {"edge", "parent", "action", "alt-action"}) field(face, name, none_value());
+    for (const char* name : {"edge", "parent", "action", "alt-action"})
+        field(face, name, none_value());
     set_root("face", object_value(face));
     set_root("feel", object_value(feel));
     Value* system = system_object();
@@ -294,9 +350,9 @@ void boot() {
         for (const char* name : {"alert", "unview", "request-file"}) reinstall_native(name);
     }
     size_screen_face();
-    for (const char* name : {"round", "forall", "forskip", "exists?", "rename", "delete", "with",
-                             "size?", "dir?", "make-dir", "clean-path", "split-path", "dirize",
-                             "suffix?", "apply"})
+    for (const char* name :
+         {"round", "forall", "forskip", "exists?", "rename", "delete", "with", "size?", "dir?",
+          "make-dir", "clean-path", "split-path", "dirize", "suffix?", "apply"})
         reinstall_native(name);
     const char* extra = std::getenv("K2_EXTRA_MODULE");
     if (extra && *extra) {

@@ -6,7 +6,9 @@ namespace kelvo {
 
 namespace {
 
-void native_quit(Value&, Value*, int) { throw QuitSignal{0}; }
+void native_quit(Value&, Value*, int) {
+    throw QuitSignal{0};
+}
 
 const NativeEntry k_rows[] = {
     {"quit", "value", native_quit},

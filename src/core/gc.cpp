@@ -22,10 +22,14 @@ namespace {
 
 // The collector calls this when it cannot get memory: end cleanly with a
 // message instead of handing a null pointer to code that cannot cope.
-void* out_of_memory(size_t bytes) { gc_out_of_memory(bytes); }
+void* out_of_memory(size_t bytes) {
+    gc_out_of_memory(bytes);
+}
 
 // Host-side containers (strings, vectors) report exhaustion the same way.
-void host_out_of_memory() { gc_out_of_memory(0); }
+void host_out_of_memory() {
+    gc_out_of_memory(0);
+}
 
 }  // namespace
 
@@ -72,6 +76,8 @@ void gc_root_remove(void* start, size_t bytes) {
     GC_remove_roots(start, static_cast<char*>(start) + bytes);
 }
 
-size_t gc_heap_size() { return GC_get_heap_size(); }
+size_t gc_heap_size() {
+    return GC_get_heap_size();
+}
 
 }  // namespace kelvo

@@ -1,13 +1,13 @@
 // Scopes, word lookup and assignment, and block binding.
 #include "core/scope.h"
 
-#include "core/gc.h"
-#include "core/series.h"
-
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 #include <vector>
-#include <cstring>
+
+#include "core/gc.h"
+#include "core/series.h"
 
 namespace kelvo {
 
@@ -219,13 +219,15 @@ Scope* find_walk(Series* s, std::unordered_set<Series*>& seen, int depth) {
     for (int32_t i = 0; i < s->length; i++) {
         const Value& v = values[i];
         switch (v.type) {
-        case Type::Word: case Type::SetWord: case Type::GetWord:
-            if (v.word.binding) return v.word.binding;
-            break;
-        default:
-            if (is_nested_block(v.type) && v.series && seen.insert(v.series).second)
-                if (Scope* found = find_walk(v.series, seen, depth + 1)) return found;
-            break;
+            case Type::Word:
+            case Type::SetWord:
+            case Type::GetWord:
+                if (v.word.binding) return v.word.binding;
+                break;
+            default:
+                if (is_nested_block(v.type) && v.series && seen.insert(v.series).second)
+                    if (Scope* found = find_walk(v.series, seen, depth + 1)) return found;
+                break;
         }
     }
     return nullptr;
@@ -235,9 +237,8 @@ Scope* find_walk(Series* s, std::unordered_set<Series*>& seen, int depth) {
 
 void bind_block(const Value& block, Scope* scope, bool force) {
     if (!is_value_series_type(block.type)) return;
-    bind_walk(block.series, scope, [&](const Value& w) {
-        return force || scope_position(scope, w.word.symbol) >= 0;
-    });
+    bind_walk(block.series, scope,
+              [&](const Value& w) { return force || scope_position(scope, w.word.symbol) >= 0; });
 }
 
 void bind_block_names(const Value& block, Scope* scope, Symbol* const* names, int count) {

@@ -11,12 +11,9 @@ namespace {
 
 size_t storage_bytes(SeriesKind kind, int64_t capacity) {
     switch (kind) {
-    case SeriesKind::Values:
-        return size_t(capacity) * sizeof(Value);
-    case SeriesKind::Text:
-        return size_t(capacity) + 1;
-    default:
-        return size_t(capacity);
+        case SeriesKind::Values: return size_t(capacity) * sizeof(Value);
+        case SeriesKind::Text: return size_t(capacity) + 1;
+        default: return size_t(capacity);
     }
 }
 

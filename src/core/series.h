@@ -37,10 +37,18 @@ inline void series_ensure(Series* s, int64_t needed) {
     if (s->capacity < needed) series_grow(s, needed);
 }
 
-inline Value* series_values(Series* s) { return static_cast<Value*>(s->data); }
-inline uint8_t* series_bytes(Series* s) { return static_cast<uint8_t*>(s->data); }
-inline char* series_text(Series* s) { return static_cast<char*>(s->data); }
-inline Value* series_at(Series* s, int32_t position) { return series_values(s) + position; }
+inline Value* series_values(Series* s) {
+    return static_cast<Value*>(s->data);
+}
+inline uint8_t* series_bytes(Series* s) {
+    return static_cast<uint8_t*>(s->data);
+}
+inline char* series_text(Series* s) {
+    return static_cast<char*>(s->data);
+}
+inline Value* series_at(Series* s, int32_t position) {
+    return series_values(s) + position;
+}
 
 int32_t series_append_value(Series* s, const Value& v);
 void series_append_byte(Series* s, uint8_t b);
@@ -61,7 +69,9 @@ inline int element_size(const Series* s) {
 Series* series_copy(Series* s, int32_t from, int32_t count);
 
 // Convenience for values: the series and clamped index/length of a series value.
-inline Series* value_series(const Value& v) { return v.series; }
+inline Series* value_series(const Value& v) {
+    return v.series;
+}
 inline int32_t clamped_index(const Value& v) {
     if (!v.series) return 0;
     int32_t i = v.index;

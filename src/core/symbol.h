@@ -30,7 +30,11 @@ struct Symbol {
 };
 
 Symbol* intern(std::string_view name);
-inline Symbol* intern(const char* name) { return intern(std::string_view(name)); }
-inline bool same_name(const Symbol* a, const Symbol* b) { return a->folded == b->folded; }
+inline Symbol* intern(const char* name) {
+    return intern(std::string_view(name));
+}
+inline bool same_name(const Symbol* a, const Symbol* b) {
+    return a->folded == b->folded;
+}
 
 }  // namespace kelvo

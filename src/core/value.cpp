@@ -13,12 +13,12 @@ namespace kelvo {
 namespace {
 
 const char* const k_type_names[k_type_count] = {
-    "none!",    "unset!",    "logic!",    "integer!",  "decimal!",  "char!",     "tuple!",
-    "pair!",    "string!",   "binary!",   "block!",    "word!",     "set-word!", "get-word!",
-    "lit-word!", "refinement!", "paren!", "path!",     "file!",     "url!",      "email!",
-    "issue!",   "tag!",      "object!",   "function!", "native!",   "op!",       "datatype!",
-    "error!",   "time!",     "date!",     "money!",    "image!",    "vector!",   "bitset!",
-    "set-path!", "get-path!", "lit-path!", "library!", "routine!",  "struct!",   "port!",
+    "none!",     "unset!",      "logic!",    "integer!",  "decimal!", "char!",     "tuple!",
+    "pair!",     "string!",     "binary!",   "block!",    "word!",    "set-word!", "get-word!",
+    "lit-word!", "refinement!", "paren!",    "path!",     "file!",    "url!",      "email!",
+    "issue!",    "tag!",        "object!",   "function!", "native!",  "op!",       "datatype!",
+    "error!",    "time!",       "date!",     "money!",    "image!",   "vector!",   "bitset!",
+    "set-path!", "get-path!",   "lit-path!", "library!",  "routine!", "struct!",   "port!",
 };
 
 }  // namespace
@@ -27,15 +27,23 @@ const char* type_name(int id) {
     if (id < 0 || id >= k_type_count) return "?";
     return k_type_names[id];
 }
-const char* type_name(Type t) { return type_name(int(t)); }
+const char* type_name(Type t) {
+    return type_name(int(t));
+}
 
 bool is_series_type(Type t) {
     switch (t) {
-    case Type::String: case Type::Binary: case Type::Block: case Type::Paren: case Type::File:
-    case Type::Url: case Type::Email: case Type::Issue: case Type::Tag: case Type::Image:
-        return true;
-    default:
-        return false;
+        case Type::String:
+        case Type::Binary:
+        case Type::Block:
+        case Type::Paren:
+        case Type::File:
+        case Type::Url:
+        case Type::Email:
+        case Type::Issue:
+        case Type::Tag:
+        case Type::Image: return true;
+        default: return false;
     }
 }
 
@@ -86,7 +94,9 @@ Value make_string(const char* text, size_t length, Type t) {
     return series_value(t, s);
 }
 
-Value make_string(const char* text) { return make_string(text, std::strlen(text)); }
+Value make_string(const char* text) {
+    return make_string(text, std::strlen(text));
+}
 
 Value make_binary(const uint8_t* bytes, size_t length) {
     Series* s = series_new(SeriesKind::Bytes, int32_t(length));
@@ -110,7 +120,9 @@ Value make_word(Type t, const char* name, size_t length) {
     return word_value(t, intern(std::string_view(name, length)));
 }
 
-Value make_word(Type t, const char* name) { return make_word(t, name, std::strlen(name)); }
+Value make_word(Type t, const char* name) {
+    return make_word(t, name, std::strlen(name));
+}
 
 Value object_value(Scope* scope) {
     Value v = none_value();

@@ -130,7 +130,9 @@ static_assert(sizeof(Value) == 32, "the value cell is 32 bytes");
 
 // ---- type tests ------------------------------------------------------------
 
-inline bool is_word_type(Type t) { return t >= Type::Word && t <= Type::Refinement; }
+inline bool is_word_type(Type t) {
+    return t >= Type::Word && t <= Type::Refinement;
+}
 inline bool is_text_type(Type t) {
     return t == Type::String || (t >= Type::File && t <= Type::Tag);
 }
@@ -141,7 +143,9 @@ inline bool is_path_type(Type t) {
     return t == Type::Path || t == Type::SetPath || t == Type::GetPath || t == Type::LitPath;
 }
 // Series of Value cells: blocks, parens and the four path types.
-inline bool is_value_series_type(Type t) { return is_block_type(t) || is_path_type(t); }
+inline bool is_value_series_type(Type t) {
+    return is_block_type(t) || is_path_type(t);
+}
 // Anything whose payload is a Series pointer (bitsets included).
 inline bool has_series(Type t) {
     return is_text_type(t) || t == Type::Binary || is_value_series_type(t) || t == Type::Bitset;
@@ -159,7 +163,9 @@ const char* type_name(int id);
 
 // ---- constructors ----------------------------------------------------------
 
-inline void clear_value(Value& v) { std::memset(&v, 0, sizeof v); }
+inline void clear_value(Value& v) {
+    std::memset(&v, 0, sizeof v);
+}
 inline Value none_value() {
     Value v;
     clear_value(v);
@@ -224,7 +230,9 @@ inline Value datatype_value(Type t) {
 Value make_tuple(uint8_t a, uint8_t b, uint8_t c, uint8_t d);
 // A tuple of `count` components (clamped to 3..10).
 Value tuple_value(const uint8_t* components, int count);
-inline int tuple_length(const Value& v) { return v.extra == 0 ? 3 : v.extra; }
+inline int tuple_length(const Value& v) {
+    return v.extra == 0 ? 3 : v.extra;
+}
 
 Value date_value(int64_t day, int64_t seconds, int32_t nanos, int32_t zone, bool has_time);
 
@@ -251,8 +259,12 @@ inline bool is_true(const Value& v) {
     if (v.type == Type::Logic) return v.logic != 0;
     return true;
 }
-inline bool is_none(const Value& v) { return v.type == Type::None; }
-inline bool is_unset(const Value& v) { return v.type == Type::Unset; }
+inline bool is_none(const Value& v) {
+    return v.type == Type::None;
+}
+inline bool is_unset(const Value& v) {
+    return v.type == Type::Unset;
+}
 
 // ---- calendar ---------------------------------------------------------------
 

@@ -77,11 +77,13 @@ void parse_spec(Callable* c, const Value& spec) {
             if (c->local_count < k_max_locals) c->locals[c->local_count++] = v.word.symbol;
         } else if (current) {
             if (c->refinement_arg_total < k_max_refinement_args) {
-                c->refinement_args[c->refinement_arg_total++] = Param{v.word.symbol, kind_of(v.type)};
+                c->refinement_args[c->refinement_arg_total++] =
+                    Param{v.word.symbol, kind_of(v.type)};
                 current->arg_count++;
             }
         } else if (c->refinement_count == 0) {
-            if (c->arg_count < k_max_args) c->args[c->arg_count++] = Param{v.word.symbol, kind_of(v.type)};
+            if (c->arg_count < k_max_args)
+                c->args[c->arg_count++] = Param{v.word.symbol, kind_of(v.type)};
         }
     }
     int32_t slot = c->arg_count;
@@ -175,9 +177,9 @@ int g_make_index = -2;
 
 Value fetch_by_kind(ParamKind kind, const Value& block, int32_t& position) {
     switch (kind) {
-    case ParamKind::Literal: return fetch_literal(block, position);
-    case ParamKind::Raw: return fetch_raw(block, position);
-    default: return eval_expr(block, position);
+        case ParamKind::Literal: return fetch_literal(block, position);
+        case ParamKind::Raw: return fetch_raw(block, position);
+        default: return eval_expr(block, position);
     }
 }
 
@@ -202,10 +204,10 @@ Value gather_special(Callable* c, const Value& block, int32_t& position) {
     int more = 1;
     if (slots[0].type == Type::Datatype) {
         switch (Type(slots[0].datatype)) {
-        case Type::Function: more = 2; break;
-        case Type::Routine: more = 3; break;
-        case Type::Struct: more = position >= block.series->length ? 0 : 1; break;
-        default: more = 1; break;
+            case Type::Function: more = 2; break;
+            case Type::Routine: more = 3; break;
+            case Type::Struct: more = position >= block.series->length ? 0 : 1; break;
+            default: more = 1; break;
         }
     }
     int count = 1;
@@ -256,14 +258,17 @@ Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
             g_do_index = native_index_of("do");
             g_make_index = native_index_of("make");
         }
-        if (c->native_index >= 0 && (c->native_index == g_do_index || c->native_index == g_make_index))
+        if (c->native_index >= 0 &&
+            (c->native_index == g_do_index || c->native_index == g_make_index))
             return gather_special(c, block, position);
         // The common case: a native with a few positional arguments and no
         // refinements to look for.
-        if (pending_count == 0 && c->refinement_count == 0 && c->slot_total <= 4 && !c->is_routine) {
+        if (pending_count == 0 && c->refinement_count == 0 && c->slot_total <= 4 &&
+            !c->is_routine) {
             Value slots[4];
             int32_t n = c->slot_total;
-            for (int32_t i = 0; i < n; i++) slots[i] = fetch_by_kind(c->args[i].kind, block, position);
+            for (int32_t i = 0; i < n; i++)
+                slots[i] = fetch_by_kind(c->args[i].kind, block, position);
             return call_native(c, slots, n);
         }
     }
@@ -281,8 +286,9 @@ Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
         marked |= uint64_t(1) << r;
         for (int32_t a = 0; a < ref.arg_count; a++) {
             int32_t slot = ref.slot + 1 + a;
-            Value v = by_kind ? fetch_by_kind(c->refinement_args[ref.first_arg + a].kind, block, position)
-                              : eval_expr(block, position);
+            Value v =
+                by_kind ? fetch_by_kind(c->refinement_args[ref.first_arg + a].kind, block, position)
+                        : eval_expr(block, position);
             if (slot < total) slots[slot] = v;
         }
     };

@@ -49,7 +49,9 @@ void set_loop_word(const Value& word, const Value& v) {
 
 // Reducing one value: words and get-words give their values, lit-words the
 // word, parens are evaluated, anything else is itself. Nothing is called.
-Value reduce_one(const Value& v) { return eval_single(v); }
+Value reduce_one(const Value& v) {
+    return eval_single(v);
+}
 
 Value branch_value(const Value& v) {
     if (is_block_type(v.type)) return do_block(v);
@@ -168,8 +170,9 @@ void native_switch(Value& out, Value* args, int) {
 
 void native_loop(Value& out, Value* args, int) {
     out = none_value();
-    int64_t count = args[0].type == Type::Integer ? args[0].integer
-                    : args[0].type == Type::Decimal ? int64_t(args[0].decimal) : 0;
+    int64_t count = args[0].type == Type::Integer   ? args[0].integer
+                    : args[0].type == Type::Decimal ? int64_t(args[0].decimal)
+                                                    : 0;
     for (int64_t pass = 0; pass < count; pass++) {
         if (limit_reached(pass)) break;
         out = run_body(args[1]);
@@ -179,8 +182,9 @@ void native_loop(Value& out, Value* args, int) {
 
 void native_repeat(Value& out, Value* args, int) {
     out = none_value();
-    int64_t count = args[1].type == Type::Integer ? args[1].integer
-                    : args[1].type == Type::Decimal ? int64_t(args[1].decimal) : 0;
+    int64_t count = args[1].type == Type::Integer   ? args[1].integer
+                    : args[1].type == Type::Decimal ? int64_t(args[1].decimal)
+                                                    : 0;
     for (int64_t i = 1; i <= count; i++) {
         if (limit_reached(i - 1)) break;
         set_loop_word(args[0], integer_value(i));
@@ -303,7 +307,9 @@ void forall_walk(Value& out, const Value& word, int64_t step, const Value& body)
     }
 }
 
-void native_forall(Value& out, Value* args, int) { forall_walk(out, args[0], 1, args[1]); }
+void native_forall(Value& out, Value* args, int) {
+    forall_walk(out, args[0], 1, args[1]);
+}
 
 void native_forskip(Value& out, Value* args, int) {
     int64_t step = args[1].type == Type::Integer ? args[1].integer : 1;
@@ -334,7 +340,9 @@ void native_remove_each(Value& out, Value* args, int) {
 
 // ---- assembling ----------------------------------------------------------------------
 
-void native_reduce(Value& out, Value* args, int) { out = reduce_block(args[0]); }
+void native_reduce(Value& out, Value* args, int) {
+    out = reduce_block(args[0]);
+}
 
 void native_compose(Value& out, Value* args, int) {
     const Value& v = args[0];
@@ -400,9 +408,13 @@ void native_use(Value& out, Value* args, int) {
     out = is_block_type(args[1].type) ? eval_block(args[1], scope) : args[1];
 }
 
-void native_comment(Value& out, Value*, int) { out = none_value(); }
+void native_comment(Value& out, Value*, int) {
+    out = none_value();
+}
 
-void native_else(Value& out, Value* args, int count) { out = count > 0 ? args[0] : none_value(); }
+void native_else(Value& out, Value* args, int count) {
+    out = count > 0 ? args[0] : none_value();
+}
 
 const NativeEntry k_rows[] = {
     {"if", "condition then-block /else else-block", native_if},

@@ -209,9 +209,9 @@ Value type_list(const char* text) {
 Value error_arg(const char* text, ArgKind kind) {
     if (!text || kind == ArgKind::None) return none_value();
     switch (kind) {
-    case ArgKind::Word: return make_word(Type::Word, text);
-    case ArgKind::TypeList: return type_list(text);
-    default: return make_string(text);
+        case ArgKind::Word: return make_word(Type::Word, text);
+        case ArgKind::TypeList: return type_list(text);
+        default: return make_string(text);
     }
 }
 
@@ -225,7 +225,8 @@ Value disarm_error(const Value& error) {
     scope_append(s, intern("type"), make_word(Type::Word, e->type ? e->type : "user"));
     scope_append(s, intern("id"), make_word(Type::Word, e->id ? e->id : "error"));
     const char* names[3] = {"arg1", "arg2", "arg3"};
-    for (int i = 0; i < 3; i++) scope_append(s, intern(names[i]), error_arg(e->args[i], e->kinds[i]));
+    for (int i = 0; i < 3; i++)
+        scope_append(s, intern(names[i]), error_arg(e->args[i], e->kinds[i]));
     scope_append(s, intern("near"), e->near ? series_value(Type::Block, e->near) : none_value());
     scope_append(s, intern("where"), none_value());
     return object_value(s);

@@ -68,13 +68,13 @@ extern int g_trap_depth;
 // Saves the state a catch point restores. Construct before evaluating the
 // guarded code; the destructor restores it whichever way the code ends.
 class ErrorTrap {
-public:
+   public:
     ErrorTrap();
     ~ErrorTrap();
     ErrorTrap(const ErrorTrap&) = delete;
     ErrorTrap& operator=(const ErrorTrap&) = delete;
 
-private:
+   private:
     Scope* m_scope;
     void* m_native;
     int m_collect_depth;

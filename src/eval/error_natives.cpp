@@ -69,9 +69,13 @@ void native_exit(Value& out, Value*, int) {
     out = none_value();
 }
 
-void native_error(Value& out, Value*, int) { out = empty_error_value(); }
+void native_error(Value& out, Value*, int) {
+    out = empty_error_value();
+}
 
-void native_disarm(Value& out, Value* args, int) { out = disarm_error(args[0]); }
+void native_disarm(Value& out, Value* args, int) {
+    out = disarm_error(args[0]);
+}
 
 const NativeEntry k_rows[] = {
     {"try", "block", native_try},

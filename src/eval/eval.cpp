@@ -75,8 +75,9 @@ inline const Value* block_at(const Value& block, int32_t position) {
     return series_values(block.series) + position;
 }
 
-__attribute__((noinline)) [[noreturn]] void not_defined_with_diagnostic(const Value& word, const Value& block,
-                                              int32_t after) {
+__attribute__((noinline)) [[noreturn]] void not_defined_with_diagnostic(const Value& word,
+                                                                        const Value& block,
+                                                                        int32_t after) {
     int32_t length = block_length(block);
     std::fflush(stdout);
     std::fprintf(stderr, "** not-defined '%s' idx=%d len=%d root?=%d near:", word.word.symbol->name,
@@ -146,18 +147,17 @@ Value join_file_path(const Value& base, const Value& s) {
     if (t->length > 0 && series_text(t)[t->length - 1] != '/') series_append_byte(t, '/');
     char number[32];
     switch (s.type) {
-    case Type::Integer:
-        std::snprintf(number, sizeof number, "%" PRId64, s.integer);
-        series_append_text(t, number);
-        break;
-    case Type::String: case Type::File: {
-        int32_t i = clamped_index(s);
-        series_append_bytes(t, series_text(s.series) + i, s.series->length - i);
-        break;
-    }
-    default:
-        series_append_text(t, s.word.symbol->name);
-        break;
+        case Type::Integer:
+            std::snprintf(number, sizeof number, "%" PRId64, s.integer);
+            series_append_text(t, number);
+            break;
+        case Type::String:
+        case Type::File: {
+            int32_t i = clamped_index(s);
+            series_append_bytes(t, series_text(s.series) + i, s.series->length - i);
+            break;
+        }
+        default: series_append_text(t, s.word.symbol->name); break;
     }
     return out;
 }
@@ -174,7 +174,9 @@ bool fail(SelectFault& fault, const char* id, const char* detail = nullptr) {
     return false;
 }
 
-[[noreturn]] void raise_fault(const SelectFault& fault) { raise_error(fault.id, fault.detail); }
+[[noreturn]] void raise_fault(const SelectFault& fault) {
+    raise_error(fault.id, fault.detail);
+}
 
 // The cell of a block (from its index) that an integer or word selector
 // picks: element n, or the value after the first element matching the word.
@@ -207,27 +209,38 @@ bool date_field(const Value& d, const Value& s, Value& out, SelectFault& fault) 
     int64_t year;
     int month, day;
     civil_from_days(d.date.day, year, month, day);
-    if (!std::strcmp(name, "year")) out = integer_value(year);
-    else if (!std::strcmp(name, "month")) out = integer_value(month);
-    else if (!std::strcmp(name, "day")) out = integer_value(day);
-    else if (!std::strcmp(name, "date")) out = date_value(d.date.day, 0, 0, 0, false);
+    if (!std::strcmp(name, "year"))
+        out = integer_value(year);
+    else if (!std::strcmp(name, "month"))
+        out = integer_value(month);
+    else if (!std::strcmp(name, "day"))
+        out = integer_value(day);
+    else if (!std::strcmp(name, "date"))
+        out = date_value(d.date.day, 0, 0, 0, false);
     else if (!std::strcmp(name, "time"))
         out = (d.flags & k_date_has_time) ? time_value(d.date.seconds, d.date.nanos) : none_value();
-    else if (!std::strcmp(name, "weekday")) out = integer_value(weekday_of(d.date.day));
+    else if (!std::strcmp(name, "weekday"))
+        out = integer_value(weekday_of(d.date.day));
     else if (!std::strcmp(name, "yearday"))
         out = integer_value(d.date.day - days_from_civil(year, 1, 1) + 1);
-    else if (!std::strcmp(name, "zone")) out = time_value(int64_t(d.date.zone) * 60, 0);
-    else return fail(fault, "no-field", s.word.symbol->name);
+    else if (!std::strcmp(name, "zone"))
+        out = time_value(int64_t(d.date.zone) * 60, 0);
+    else
+        return fail(fault, "no-field", s.word.symbol->name);
     return true;
 }
 
 bool time_field(const Value& t, const Value& s, Value& out, SelectFault& fault) {
     const char* name = s.word.symbol->folded->name;
     int64_t secs = t.time.seconds;
-    if (!std::strcmp(name, "hour")) out = integer_value(secs / 3600);
-    else if (!std::strcmp(name, "minute")) out = integer_value((secs % 3600) / 60);
-    else if (!std::strcmp(name, "second")) out = decimal_value(double(secs % 60) + t.time.nanos / 1e9);
-    else return fail(fault, "no-field", s.word.symbol->name);
+    if (!std::strcmp(name, "hour"))
+        out = integer_value(secs / 3600);
+    else if (!std::strcmp(name, "minute"))
+        out = integer_value((secs % 3600) / 60);
+    else if (!std::strcmp(name, "second"))
+        out = decimal_value(double(secs % 60) + t.time.nanos / 1e9);
+    else
+        return fail(fault, "no-field", s.word.symbol->name);
     return true;
 }
 
@@ -242,10 +255,14 @@ bool image_field(const Value& image, const Value& s, Value& out, SelectFault& fa
     int32_t width, height;
     image_dimensions(image, width, height);
     const char* name = s.word.symbol->folded->name;
-    if (!std::strcmp(name, "size")) out = pair_value(width, height);
-    else if (!std::strcmp(name, "width")) out = integer_value(width);
-    else if (!std::strcmp(name, "height")) out = integer_value(height);
-    else return fail(fault, "no-field", s.word.symbol->name);
+    if (!std::strcmp(name, "size"))
+        out = pair_value(width, height);
+    else if (!std::strcmp(name, "width"))
+        out = integer_value(width);
+    else if (!std::strcmp(name, "height"))
+        out = integer_value(height);
+    else
+        return fail(fault, "no-field", s.word.symbol->name);
     return true;
 }
 
@@ -253,61 +270,66 @@ bool image_field(const Value& image, const Value& s, Value& out, SelectFault& fa
 // fault it reports, a get-path keeps the value it had.
 bool select_step(const Value& v, const Value& s, Value& out, SelectFault& fault) {
     switch (v.type) {
-    case Type::Object: {
-        if (s.type != Type::Word) return fail(fault, "no-field", "?");
-        Value* found = scope_find(v.object, s.word.symbol);
-        if (!found) return fail(fault, "no-field", s.word.symbol->name);
-        out = *found;
-        return true;
-    }
-    case Type::File: case Type::Url: case Type::Email:
-        if (s.type != Type::Integer && s.type != Type::String && s.type != Type::Word &&
-            s.type != Type::File)
+        case Type::Object: {
+            if (s.type != Type::Word) return fail(fault, "no-field", "?");
+            Value* found = scope_find(v.object, s.word.symbol);
+            if (!found) return fail(fault, "no-field", s.word.symbol->name);
+            out = *found;
+            return true;
+        }
+        case Type::File:
+        case Type::Url:
+        case Type::Email:
+            if (s.type != Type::Integer && s.type != Type::String && s.type != Type::Word &&
+                s.type != Type::File)
+                return fail(fault, "invalid-path", "path");
+            out = join_file_path(v, s);
+            return true;
+        case Type::Tuple:
+            if (s.type != Type::Integer) break;
+            if (s.integer < 1 || s.integer > tuple_length(v)) return fail(fault, "out-of-range");
+            out = integer_value(v.tuple[s.integer - 1]);
+            return true;
+        case Type::Date:
+            if (s.type == Type::Word) return date_field(v, s, out, fault);
             return fail(fault, "invalid-path", "path");
-        out = join_file_path(v, s);
-        return true;
-    case Type::Tuple:
-        if (s.type != Type::Integer) break;
-        if (s.integer < 1 || s.integer > tuple_length(v)) return fail(fault, "out-of-range");
-        out = integer_value(v.tuple[s.integer - 1]);
-        return true;
-    case Type::Date:
-        if (s.type == Type::Word) return date_field(v, s, out, fault);
-        return fail(fault, "invalid-path", "path");
-    case Type::Time:
-        if (s.type == Type::Word) return time_field(v, s, out, fault);
-        break;
-    case Type::Image:
-        return image_field(v, s, out, fault);
-    case Type::Pair:
-        if (s.type == Type::Integer) {
-            out = integer_value(s.integer == 1 ? v.pair.x : s.integer == 2 ? v.pair.y : 0);
+        case Type::Time:
+            if (s.type == Type::Word) return time_field(v, s, out, fault);
+            break;
+        case Type::Image: return image_field(v, s, out, fault);
+        case Type::Pair:
+            if (s.type == Type::Integer) {
+                out = integer_value(s.integer == 1 ? v.pair.x : s.integer == 2 ? v.pair.y : 0);
+                return true;
+            }
+            if (s.type == Type::Word) {
+                const char* name = s.word.symbol->folded->name;
+                if (!std::strcmp(name, "x"))
+                    out = integer_value(v.pair.x);
+                else if (!std::strcmp(name, "y"))
+                    out = integer_value(v.pair.y);
+                else
+                    return fail(fault, "no-field", s.word.symbol->name);
+                return true;
+            }
+            return fail(fault, "invalid-path", "path");
+        case Type::Block:
+            if (s.type != Type::Integer && s.type != Type::Word) break;
+            if (const Value* cell = block_cell(v, s, fault)) {
+                out = *cell;
+                return true;
+            }
+            return false;
+        case Type::String:
+        case Type::Binary: {
+            if (s.type != Type::Integer) break;
+            int32_t from = clamped_index(v);
+            if (s.integer < 1 || s.integer > v.series->length - from)
+                return fail(fault, "out-of-range");
+            out = char_value(series_bytes(v.series)[from + s.integer - 1]);
             return true;
         }
-        if (s.type == Type::Word) {
-            const char* name = s.word.symbol->folded->name;
-            if (!std::strcmp(name, "x")) out = integer_value(v.pair.x);
-            else if (!std::strcmp(name, "y")) out = integer_value(v.pair.y);
-            else return fail(fault, "no-field", s.word.symbol->name);
-            return true;
-        }
-        return fail(fault, "invalid-path", "path");
-    case Type::Block:
-        if (s.type != Type::Integer && s.type != Type::Word) break;
-        if (const Value* cell = block_cell(v, s, fault)) {
-            out = *cell;
-            return true;
-        }
-        return false;
-    case Type::String: case Type::Binary: {
-        if (s.type != Type::Integer) break;
-        int32_t from = clamped_index(v);
-        if (s.integer < 1 || s.integer > v.series->length - from) return fail(fault, "out-of-range");
-        out = char_value(series_bytes(v.series)[from + s.integer - 1]);
-        return true;
-    }
-    default:
-        break;
+        default: break;
     }
     return fail(fault, "invalid-path", selector_name(s));
 }
@@ -320,7 +342,8 @@ const Value* path_head(const Value& first, Value& scratch) {
     return &scratch;
 }
 
-__attribute__((noinline)) Value eval_path(const Value& path, const Value& block, int32_t& position) {
+__attribute__((noinline)) Value eval_path(const Value& path, const Value& block,
+                                          int32_t& position) {
     Series* s = path.series;
     int32_t length = s ? s->length : 0;
     if (length == 0) return none_value();
@@ -370,26 +393,30 @@ void set_date_field(Value& d, const Value& s, const Value& nv) {
         if (nv.type != Type::Date) raise_error("invalid-arg", "date");
         d.date.day = nv.date.day;
     } else if (!std::strcmp(name, "zone")) {
-        if (nv.type == Type::Time) d.date.zone = int32_t(nv.time.seconds / 60);
-        else if (nv.type == Type::Date) d.date.zone = nv.date.zone;
-        else if (nv.type == Type::Integer) d.date.zone = int32_t(nv.integer * 60);
-        else raise_error("invalid-arg", "zone");
+        if (nv.type == Type::Time)
+            d.date.zone = int32_t(nv.time.seconds / 60);
+        else if (nv.type == Type::Date)
+            d.date.zone = nv.date.zone;
+        else if (nv.type == Type::Integer)
+            d.date.zone = int32_t(nv.integer * 60);
+        else
+            raise_error("invalid-arg", "zone");
     } else if (!std::strcmp(name, "time")) {
         switch (nv.type) {
-        case Type::None:
-            d.date.seconds = 0, d.date.nanos = 0, d.date.zone = 0;
-            d.flags &= uint8_t(~k_date_has_time);
-            return;
-        case Type::Time: d.date.seconds = nv.time.seconds, d.date.nanos = nv.time.nanos; break;
-        case Type::Date: d.date.seconds = nv.date.seconds, d.date.nanos = nv.date.nanos; break;
-        case Type::Integer: d.date.seconds = nv.integer, d.date.nanos = 0; break;
-        case Type::Decimal: {
-            double whole = std::floor(nv.decimal);
-            d.date.seconds = int64_t(whole);
-            d.date.nanos = int32_t(std::llround((nv.decimal - whole) * 1e9));
-            break;
-        }
-        default: raise_error("invalid-arg", "time");
+            case Type::None:
+                d.date.seconds = 0, d.date.nanos = 0, d.date.zone = 0;
+                d.flags &= uint8_t(~k_date_has_time);
+                return;
+            case Type::Time: d.date.seconds = nv.time.seconds, d.date.nanos = nv.time.nanos; break;
+            case Type::Date: d.date.seconds = nv.date.seconds, d.date.nanos = nv.date.nanos; break;
+            case Type::Integer: d.date.seconds = nv.integer, d.date.nanos = 0; break;
+            case Type::Decimal: {
+                double whole = std::floor(nv.decimal);
+                d.date.seconds = int64_t(whole);
+                d.date.nanos = int32_t(std::llround((nv.decimal - whole) * 1e9));
+                break;
+            }
+            default: raise_error("invalid-arg", "time");
         }
         d.flags |= k_date_has_time;
     } else {
@@ -401,74 +428,82 @@ void set_date_field(Value& d, const Value& s, const Value& nv) {
 // (a scope entry or block slot) when scalars are to change in place.
 void assign_step(Value* holder, const Value& target, const Value& s, const Value& nv) {
     switch (target.type) {
-    case Type::Object:
-        if (is_word_type(s.type)) scope_set(target.object, s.word.symbol, nv);
-        return;
-    case Type::Pair:
-        if (!holder || holder->type != Type::Pair) return;
-        if (s.type == Type::Word) {
-            const char* name = s.word.symbol->folded->name;
-            if (!std::strcmp(name, "x")) holder->pair.x = rounded_integer(nv);
-            else if (!std::strcmp(name, "y")) holder->pair.y = rounded_integer(nv);
-            else raise_error("no-field", s.word.symbol->name);
-        }
-        return;
-    case Type::Tuple:
-        if (!holder || holder->type != Type::Tuple) return;
-        if (s.type == Type::Integer) {
-            if (s.integer < 1 || s.integer > k_tuple_max) raise_error("out-of-range");
-            holder->tuple[s.integer - 1] = nv.type == Type::Integer ? uint8_t(nv.integer) : 0;
-            if (s.integer > tuple_length(*holder)) holder->extra = uint8_t(s.integer);
-        }
-        return;
-    case Type::Date:
-        if (holder && holder->type == Type::Date && s.type == Type::Word)
-            set_date_field(*holder, s, nv);
-        return;
-    case Type::Block: case Type::Paren: {
-        Series* series = target.series;
-        if (target.type == Type::Block && s.type == Type::Word) {
-            SelectFault fault;
-            if (Value* cell = block_cell(target, s, fault)) {
-                *cell = nv;
+        case Type::Object:
+            if (is_word_type(s.type)) scope_set(target.object, s.word.symbol, nv);
+            return;
+        case Type::Pair:
+            if (!holder || holder->type != Type::Pair) return;
+            if (s.type == Type::Word) {
+                const char* name = s.word.symbol->folded->name;
+                if (!std::strcmp(name, "x"))
+                    holder->pair.x = rounded_integer(nv);
+                else if (!std::strcmp(name, "y"))
+                    holder->pair.y = rounded_integer(nv);
+                else
+                    raise_error("no-field", s.word.symbol->name);
+            }
+            return;
+        case Type::Tuple:
+            if (!holder || holder->type != Type::Tuple) return;
+            if (s.type == Type::Integer) {
+                if (s.integer < 1 || s.integer > k_tuple_max) raise_error("out-of-range");
+                holder->tuple[s.integer - 1] = nv.type == Type::Integer ? uint8_t(nv.integer) : 0;
+                if (s.integer > tuple_length(*holder)) holder->extra = uint8_t(s.integer);
+            }
+            return;
+        case Type::Date:
+            if (holder && holder->type == Type::Date && s.type == Type::Word)
+                set_date_field(*holder, s, nv);
+            return;
+        case Type::Block:
+        case Type::Paren: {
+            Series* series = target.series;
+            if (target.type == Type::Block && s.type == Type::Word) {
+                SelectFault fault;
+                if (Value* cell = block_cell(target, s, fault)) {
+                    *cell = nv;
+                    return;
+                }
+                series_append_value(series, s);
+                series_append_value(series, nv);
                 return;
             }
-            series_append_value(series, s);
-            series_append_value(series, nv);
+            if (s.type == Type::Integer) {
+                int32_t from = clamped_index(target);
+                if (s.integer < 1 || s.integer > series->length - from) raise_error("out-of-range");
+                series_values(series)[from + s.integer - 1] = nv;
+            }
             return;
         }
-        if (s.type == Type::Integer) {
+        case Type::Image:
+            if (s.type == Type::Integer && nv.type == Type::Tuple) {
+                uint8_t pixel[4];
+                tuple_pixel(nv, pixel);
+                image_store_pixel(target, s.integer, pixel);
+            }
+            return;
+        case Type::String:
+        case Type::Binary: {
+            if (s.type != Type::Integer) return;
+            Series* series = target.series;
             int32_t from = clamped_index(target);
             if (s.integer < 1 || s.integer > series->length - from) raise_error("out-of-range");
-            series_values(series)[from + s.integer - 1] = nv;
+            uint8_t byte;
+            if (nv.type == Type::Char)
+                byte = nv.ch;
+            else if (nv.type == Type::Integer)
+                byte = uint8_t(nv.integer);
+            else
+                byte = uint8_t(form_text(nv)[0]);
+            series_bytes(series)[from + s.integer - 1] = byte;
+            return;
         }
-        return;
-    }
-    case Type::Image:
-        if (s.type == Type::Integer && nv.type == Type::Tuple) {
-            uint8_t pixel[4];
-            tuple_pixel(nv, pixel);
-            image_store_pixel(target, s.integer, pixel);
-        }
-        return;
-    case Type::String: case Type::Binary: {
-        if (s.type != Type::Integer) return;
-        Series* series = target.series;
-        int32_t from = clamped_index(target);
-        if (s.integer < 1 || s.integer > series->length - from) raise_error("out-of-range");
-        uint8_t byte;
-        if (nv.type == Type::Char) byte = nv.ch;
-        else if (nv.type == Type::Integer) byte = uint8_t(nv.integer);
-        else byte = uint8_t(form_text(nv)[0]);
-        series_bytes(series)[from + s.integer - 1] = byte;
-        return;
-    }
-    default:
-        return;
+        default: return;
     }
 }
 
-__attribute__((noinline)) Value eval_set_path(const Value& path, const Value& block, int32_t& position) {
+__attribute__((noinline)) Value eval_set_path(const Value& path, const Value& block,
+                                              int32_t& position) {
     Value nv = eval_expr(block, position);
     Series* s = path.series;
     int32_t length = s ? s->length : 0;
@@ -545,38 +580,31 @@ Value eval_term(const Value& block, int32_t& position) {
     g_last_position = position;
     Value v = *block_at(block, position++);
     switch (v.type) {
-    case Type::Word: {
-        Value* found = lookup_word(v);
-        if (!found) not_defined_with_diagnostic(v, block, position);
-        if (is_function_type(found->type) && found->callable)
-            return gather_and_call(found->callable, block, position);
-        return *found;
-    }
-    case Type::SetWord: {
-        Value result = eval_expr(block, position);
-        trace_set_word(v);
-        name_callable(v, result);
-        assign_set_word(v, result);
-        return result;
-    }
-    case Type::GetWord: {
-        Value* found = lookup_word(v);
-        if (!found) raise_error("not-defined", v.word.symbol->name);
-        return *found;
-    }
-    case Type::LitWord:
-        v.type = Type::Word;
-        return v;
-    case Type::Paren:
-        return eval_block(v, g_current_scope);
-    case Type::Path:
-        return eval_path(v, block, position);
-    case Type::SetPath:
-        return eval_set_path(v, block, position);
-    case Type::GetPath:
-        return get_path_value(v);
-    default:
-        return v;
+        case Type::Word: {
+            Value* found = lookup_word(v);
+            if (!found) not_defined_with_diagnostic(v, block, position);
+            if (is_function_type(found->type) && found->callable)
+                return gather_and_call(found->callable, block, position);
+            return *found;
+        }
+        case Type::SetWord: {
+            Value result = eval_expr(block, position);
+            trace_set_word(v);
+            name_callable(v, result);
+            assign_set_word(v, result);
+            return result;
+        }
+        case Type::GetWord: {
+            Value* found = lookup_word(v);
+            if (!found) raise_error("not-defined", v.word.symbol->name);
+            return *found;
+        }
+        case Type::LitWord: v.type = Type::Word; return v;
+        case Type::Paren: return eval_block(v, g_current_scope);
+        case Type::Path: return eval_path(v, block, position);
+        case Type::SetPath: return eval_set_path(v, block, position);
+        case Type::GetPath: return get_path_value(v);
+        default: return v;
     }
 }
 
@@ -619,24 +647,25 @@ Value eval_block(const Value& block, Scope* scope) {
     return result;
 }
 
-Value do_block(const Value& block) { return eval_block(block, g_current_scope); }
+Value do_block(const Value& block) {
+    return eval_block(block, g_current_scope);
+}
 
 Value eval_single(const Value& v) {
     switch (v.type) {
-    case Type::Word: case Type::GetWord: {
-        Value* found = lookup_word(v);
-        if (!found) raise_error("not-defined", v.word.symbol->name);
-        return *found;
-    }
-    case Type::LitWord: {
-        Value w = v;
-        w.type = Type::Word;
-        return w;
-    }
-    case Type::Paren:
-        return eval_block(v, g_current_scope);
-    default:
-        return v;
+        case Type::Word:
+        case Type::GetWord: {
+            Value* found = lookup_word(v);
+            if (!found) raise_error("not-defined", v.word.symbol->name);
+            return *found;
+        }
+        case Type::LitWord: {
+            Value w = v;
+            w.type = Type::Word;
+            return w;
+        }
+        case Type::Paren: return eval_block(v, g_current_scope);
+        default: return v;
     }
 }
 
@@ -655,15 +684,14 @@ Value fetch_literal(const Value& block, int32_t& position) {
     if (position >= block_length(block)) return unset_value();
     Value v = *block_at(block, position++);
     switch (v.type) {
-    case Type::Word: case Type::SetWord: case Type::LitWord:
-        v.type = Type::Word;
-        return v;
-    case Type::GetWord: {
-        Value* found = lookup_word(v);
-        return found ? *found : unset_value();
-    }
-    default:
-        return v;
+        case Type::Word:
+        case Type::SetWord:
+        case Type::LitWord: v.type = Type::Word; return v;
+        case Type::GetWord: {
+            Value* found = lookup_word(v);
+            return found ? *found : unset_value();
+        }
+        default: return v;
     }
 }
 

@@ -8,11 +8,17 @@ namespace kelvo {
 
 namespace {
 
-void native_func(Value& out, Value* args, int) { out = make_function(args[0], args[1]); }
+void native_func(Value& out, Value* args, int) {
+    out = make_function(args[0], args[1]);
+}
 
-void native_does(Value& out, Value* args, int) { out = make_function(make_block(), args[0]); }
+void native_does(Value& out, Value* args, int) {
+    out = make_function(make_block(), args[0]);
+}
 
-void native_native(Value& out, Value* args, int) { out = make_declared_native(args[0]); }
+void native_native(Value& out, Value* args, int) {
+    out = make_declared_native(args[0]);
+}
 
 void native_infix(Value& out, Value* args, int) {
     out = none_value();
@@ -26,8 +32,8 @@ void native_infix(Value& out, Value* args, int) {
     if ((target.type != Type::Function && target.type != Type::Native) || !target.callable) return;
     const Value& name = args[0];
     int32_t from = clamped_index(name);
-    Symbol* symbol = intern(std::string_view(series_text(name.series) + from,
-                                             size_t(name.series->length - from)));
+    Symbol* symbol = intern(
+        std::string_view(series_text(name.series) + from, size_t(name.series->length - from)));
     if (target.type == Type::Native) target.callable->is_op = true;
     scope_set(g_current_scope, symbol, target);
 }
@@ -46,14 +52,10 @@ void native_apply(Value& out, Value* args, int) {
 }
 
 const NativeEntry k_rows[] = {
-    {"func", "spec body", native_func},
-    {"does", "body", native_does},
-    {"native", "spec", native_native},
-    {"action", "spec", native_native},
-    {"op", "spec", native_native},
-    {"routine", "spec", native_native},
-    {"infix", "op 'function", native_infix},
-    {"apply", "func block /only", native_apply},
+    {"func", "spec body", native_func},      {"does", "body", native_does},
+    {"native", "spec", native_native},       {"action", "spec", native_native},
+    {"op", "spec", native_native},           {"routine", "spec", native_native},
+    {"infix", "op 'function", native_infix}, {"apply", "func block /only", native_apply},
 };
 
 }  // namespace

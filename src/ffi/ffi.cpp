@@ -18,6 +18,8 @@ KELVO_NATIVE_GROUP(ffi, k_rows)
 namespace kelvo {
 
 // External routines are not available yet: calling one gives none.
-Value call_routine(Callable*, Value*, int) { return none_value(); }
+Value call_routine(Callable*, Value*, int) {
+    return none_value();
+}
 
 }  // namespace kelvo

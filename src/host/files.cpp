@@ -108,8 +108,8 @@ void native_read(Value& result, Value* args, int) {
         result = list_directory(path.c_str());
         return;
     }
-    Series* data = read_host_file(path, part_limit(args),
-                                  binary ? SeriesKind::Bytes : SeriesKind::Text);
+    Series* data =
+        read_host_file(path, part_limit(args), binary ? SeriesKind::Bytes : SeriesKind::Text);
     if (!data) {
         result = none_value();
     } else if (binary) {

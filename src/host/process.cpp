@@ -200,7 +200,8 @@ void native_get_env(Value& result, Value* args, int) {
 void native_set_env(Value& result, Value* args, int) {
     result = none_value();
     std::string name = formed_text(args[0]);
-    if (usable_variable_name(name)) setenv(name.c_str(), value_text(mold_value(args[1], false)).c_str(), 1);
+    if (usable_variable_name(name))
+        setenv(name.c_str(), value_text(mold_value(args[1], false)).c_str(), 1);
 }
 
 void native_list_env(Value& result, Value*, int) {

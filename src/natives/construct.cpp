@@ -48,20 +48,24 @@ int64_t saturate_to_integer(double d) {
     return int64_t(d);
 }
 
-int64_t round_half_away(double d) { return saturate_to_integer(std::round(d)); }
+int64_t round_half_away(double d) {
+    return saturate_to_integer(std::round(d));
+}
 
 // A whole number taken from an integer, a decimal (rounded) or a char code;
 // any other value counts as 0.
 int64_t whole_number(const Value& v) {
     switch (v.type) {
-    case Type::Integer: return v.integer;
-    case Type::Decimal: return round_half_away(v.decimal);
-    case Type::Char: return v.ch;
-    default: return 0;
+        case Type::Integer: return v.integer;
+        case Type::Decimal: return round_half_away(v.decimal);
+        case Type::Char: return v.ch;
+        default: return 0;
     }
 }
 
-uint8_t clamp_byte(int64_t n) { return uint8_t(std::clamp<int64_t>(n, 0, 255)); }
+uint8_t clamp_byte(int64_t n) {
+    return uint8_t(std::clamp<int64_t>(n, 0, 255));
+}
 
 // Capacity hints from scripts (`make string! 10`) only pre-size storage,
 // which grows on demand anyway; a cap keeps absurd hints from exhausting
@@ -91,7 +95,9 @@ Series* formed_series(const Value& v) {
     return s;
 }
 
-Value formed_as(Type t, const Value& v) { return series_value(t, formed_series(v)); }
+Value formed_as(Type t, const Value& v) {
+    return series_value(t, formed_series(v));
+}
 
 Value text_copy_as(Type t, const Value& text) {
     TextSpan span = text_at(text);
@@ -188,32 +194,27 @@ void bitset_add_block(Series* bits, const Value& block) {
     for (int32_t i = 0; i < s->length; i++) {
         const Value& v = series_values(s)[i];
         switch (v.type) {
-        case Type::Char:
-            bitset_set(bits, v.ch);
-            break;
-        case Type::String:
-            bitset_add_ascii(bits, v);
-            break;
-        case Type::Binary:
-            for (int32_t j = 0; j < v.series->length; j++)
-                bitset_set(bits, series_bytes(v.series)[j]);
-            break;
-        case Type::Bitset:
-            for (int32_t j = 0; j < std::min(v.series->length, k_bitset_bytes); j++)
-                series_bytes(bits)[j] |= series_bytes(v.series)[j];
-            break;
-        case Type::Word: {
-            if (i + 2 >= s->length) break;
-            const Value& dash = series_values(s)[i + 1];
-            const Value& last = series_values(s)[i + 2];
-            if (!is_range_dash(dash) || last.type != Type::Word) break;
-            for (unsigned c = first_letter(v); c != 0 && c <= first_letter(last); c++)
-                bitset_set(bits, c);
-            i += 2;
-            break;
-        }
-        default:
-            break;
+            case Type::Char: bitset_set(bits, v.ch); break;
+            case Type::String: bitset_add_ascii(bits, v); break;
+            case Type::Binary:
+                for (int32_t j = 0; j < v.series->length; j++)
+                    bitset_set(bits, series_bytes(v.series)[j]);
+                break;
+            case Type::Bitset:
+                for (int32_t j = 0; j < std::min(v.series->length, k_bitset_bytes); j++)
+                    series_bytes(bits)[j] |= series_bytes(v.series)[j];
+                break;
+            case Type::Word: {
+                if (i + 2 >= s->length) break;
+                const Value& dash = series_values(s)[i + 1];
+                const Value& last = series_values(s)[i + 2];
+                if (!is_range_dash(dash) || last.type != Type::Word) break;
+                for (unsigned c = first_letter(v); c != 0 && c <= first_letter(last); c++)
+                    bitset_set(bits, c);
+                i += 2;
+                break;
+            }
+            default: break;
         }
     }
 }
@@ -266,53 +267,55 @@ Value date_from_block(const Value& block) {
     return date_value(days_from_civil(year, month, day), seconds, 0, zone, count >= 4);
 }
 
-Value epoch_date() { return date_value(0, 0, 0, 0, false); }
+Value epoch_date() {
+    return date_value(0, 0, 0, 0, false);
+}
 
 // ---- conversions, one per target type ---------------------------------------
 
 Value to_integer(const Value& v) {
     switch (v.type) {
-    case Type::Integer: return v;
-    case Type::Logic: return integer_value(v.logic ? 1 : 0);
-    case Type::Decimal: return integer_value(saturate_to_integer(v.decimal));
-    case Type::Char: return integer_value(v.ch);
-    case Type::Pair: return integer_value(v.pair.x);
-    case Type::Time: return integer_value(v.time.seconds);
-    case Type::Money: return integer_value(v.money / 10000);
-    case Type::String: {
-        const char* cursor = text_at(v).text;
-        int64_t n = 0;
-        if (!read_integer(cursor, n)) raise_error("invalid-arg", "to-integer", text_at(v).text);
-        return integer_value(n);
-    }
-    default: return integer_value(0);
+        case Type::Integer: return v;
+        case Type::Logic: return integer_value(v.logic ? 1 : 0);
+        case Type::Decimal: return integer_value(saturate_to_integer(v.decimal));
+        case Type::Char: return integer_value(v.ch);
+        case Type::Pair: return integer_value(v.pair.x);
+        case Type::Time: return integer_value(v.time.seconds);
+        case Type::Money: return integer_value(v.money / 10000);
+        case Type::String: {
+            const char* cursor = text_at(v).text;
+            int64_t n = 0;
+            if (!read_integer(cursor, n)) raise_error("invalid-arg", "to-integer", text_at(v).text);
+            return integer_value(n);
+        }
+        default: return integer_value(0);
     }
 }
 
 Value to_decimal(const Value& v) {
     switch (v.type) {
-    case Type::Decimal: return v;
-    case Type::Integer: return decimal_value(double(v.integer));
-    case Type::String: {
-        double d = 0.0;
-        read_decimal(text_at(v).text, d);
-        return decimal_value(d);
-    }
-    case Type::Time: return decimal_value(double(v.time.seconds) + v.time.nanos / 1e9);
-    case Type::Money: return decimal_value(double(v.money) / 10000.0);
-    default: return decimal_value(0.0);
+        case Type::Decimal: return v;
+        case Type::Integer: return decimal_value(double(v.integer));
+        case Type::String: {
+            double d = 0.0;
+            read_decimal(text_at(v).text, d);
+            return decimal_value(d);
+        }
+        case Type::Time: return decimal_value(double(v.time.seconds) + v.time.nanos / 1e9);
+        case Type::Money: return decimal_value(double(v.money) / 10000.0);
+        default: return decimal_value(0.0);
     }
 }
 
 Value to_char(const Value& v) {
     switch (v.type) {
-    case Type::Char: return v;
-    case Type::Integer: return char_value(uint8_t(v.integer & 0xFF));
-    case Type::String: {
-        TextSpan span = text_at(v);
-        return char_value(span.length > 0 ? uint8_t(span.text[0]) : 0);
-    }
-    default: return char_value(0);
+        case Type::Char: return v;
+        case Type::Integer: return char_value(uint8_t(v.integer & 0xFF));
+        case Type::String: {
+            TextSpan span = text_at(v);
+            return char_value(span.length > 0 ? uint8_t(span.text[0]) : 0);
+        }
+        default: return char_value(0);
     }
 }
 
@@ -354,14 +357,16 @@ Value tuple_from_text(const Value& v) {
 
 Value to_tuple(const Value& v) {
     switch (v.type) {
-    case Type::Tuple: return v;
-    case Type::Integer: case Type::Decimal: case Type::Char:
-        return tuple_of_word32(whole_number(v));
-    case Type::Pair: return make_tuple(uint8_t(v.pair.x), uint8_t(v.pair.y), 0, 255);
-    case Type::Binary: return tuple_from_binary(v);
-    case Type::Block: case Type::Paren: return tuple_from_block(v);
-    case Type::String: return tuple_from_text(v);
-    default: return make_tuple(0, 0, 0, 0);
+        case Type::Tuple: return v;
+        case Type::Integer:
+        case Type::Decimal:
+        case Type::Char: return tuple_of_word32(whole_number(v));
+        case Type::Pair: return make_tuple(uint8_t(v.pair.x), uint8_t(v.pair.y), 0, 255);
+        case Type::Binary: return tuple_from_binary(v);
+        case Type::Block:
+        case Type::Paren: return tuple_from_block(v);
+        case Type::String: return tuple_from_text(v);
+        default: return make_tuple(0, 0, 0, 0);
     }
 }
 
@@ -380,37 +385,40 @@ Value pair_from_text(const Value& v) {
 
 Value to_pair(const Value& v) {
     switch (v.type) {
-    case Type::Pair: return v;
-    case Type::Integer: case Type::Decimal: case Type::Char: {
-        int64_t n = whole_number(v);
-        return pair_value(n, n);
-    }
-    case Type::Block: case Type::Paren: {
-        int32_t count = remaining_length(v);
-        if (count == 0) return pair_value(0, 0);
-        const Value* items = series_at(v.series, clamped_index(v));
-        int64_t x = whole_number(items[0]);
-        return pair_value(x, count > 1 ? whole_number(items[1]) : x);
-    }
-    case Type::String: return pair_from_text(v);
-    case Type::Tuple: return pair_value(v.tuple[0], v.tuple[1]);
-    default: return pair_value(0, 0);
+        case Type::Pair: return v;
+        case Type::Integer:
+        case Type::Decimal:
+        case Type::Char: {
+            int64_t n = whole_number(v);
+            return pair_value(n, n);
+        }
+        case Type::Block:
+        case Type::Paren: {
+            int32_t count = remaining_length(v);
+            if (count == 0) return pair_value(0, 0);
+            const Value* items = series_at(v.series, clamped_index(v));
+            int64_t x = whole_number(items[0]);
+            return pair_value(x, count > 1 ? whole_number(items[1]) : x);
+        }
+        case Type::String: return pair_from_text(v);
+        case Type::Tuple: return pair_value(v.tuple[0], v.tuple[1]);
+        default: return pair_value(0, 0);
     }
 }
 
 Value to_binary(const Value& v) {
     switch (v.type) {
-    case Type::Binary: return v;
-    case Type::String: {
-        TextSpan span = text_at(v);
-        return make_binary(reinterpret_cast<const uint8_t*>(span.text), size_t(span.length));
-    }
-    case Type::Char: return make_binary(&v.ch, 1);
-    case Type::Tuple: return make_binary(v.tuple, size_t(tuple_length(v)));
-    default: {
-        Series* text = formed_series(v);
-        return make_binary(series_bytes(text), size_t(text->length));
-    }
+        case Type::Binary: return v;
+        case Type::String: {
+            TextSpan span = text_at(v);
+            return make_binary(reinterpret_cast<const uint8_t*>(span.text), size_t(span.length));
+        }
+        case Type::Char: return make_binary(&v.ch, 1);
+        case Type::Tuple: return make_binary(v.tuple, size_t(tuple_length(v)));
+        default: {
+            Series* text = formed_series(v);
+            return make_binary(series_bytes(text), size_t(text->length));
+        }
     }
 }
 
@@ -422,18 +430,18 @@ Value block_holding(const Value& v, Type t) {
 
 Value to_block(const Value& v) {
     switch (v.type) {
-    case Type::Block: return v;
-    case Type::String: {
-        TextSpan span = text_at(v);
-        Value block = load_text(span.text, size_t(span.length));
-        if (block.series) block.series->loaded = 0;
-        return block;
-    }
-    case Type::Binary: {
-        Series* s = v.series;
-        return load_text(s ? series_text(s) : "", s ? size_t(s->length) : 0);
-    }
-    default: return block_holding(v, Type::Block);
+        case Type::Block: return v;
+        case Type::String: {
+            TextSpan span = text_at(v);
+            Value block = load_text(span.text, size_t(span.length));
+            if (block.series) block.series->loaded = 0;
+            return block;
+        }
+        case Type::Binary: {
+            Series* s = v.series;
+            return load_text(s ? series_text(s) : "", s ? size_t(s->length) : 0);
+        }
+        default: return block_holding(v, Type::Block);
     }
 }
 
@@ -470,7 +478,8 @@ Value path_from_text(Type t, const Value& v) {
                     n = std::numeric_limits<int64_t>::max();  // saturate as text reading does
                 series_append_value(path.series, integer_value(n));
             } else {
-                series_append_value(path.series, make_word(Type::Word, piece, size_t(stop - piece)));
+                series_append_value(path.series,
+                                    make_word(Type::Word, piece, size_t(stop - piece)));
             }
         }
         piece = stop + 1;
@@ -514,49 +523,52 @@ Value to_datatype(const Value& v) {
 
 Value to_time(const Value& v) {
     switch (v.type) {
-    case Type::Time: return v;
-    case Type::String: {
-        Value t = first_loaded_as(Type::Time, v);
-        return is_none(t) ? time_value(0, 0) : t;
-    }
-    case Type::Integer: return time_value(v.integer, 0);
-    case Type::Decimal: {
-        if (!std::isfinite(v.decimal)) return time_value(0, 0);
-        double whole = std::floor(v.decimal);
-        int64_t nanos = round_half_away((v.decimal - whole) * 1e9);
-        int64_t seconds = saturate_to_integer(whole);
-        if (nanos >= 1000000000) seconds++, nanos = 0;  // a fraction that rounds up to a second
-        return time_value(seconds, int32_t(nanos));
-    }
-    default: return time_value(0, 0);
+        case Type::Time: return v;
+        case Type::String: {
+            Value t = first_loaded_as(Type::Time, v);
+            return is_none(t) ? time_value(0, 0) : t;
+        }
+        case Type::Integer: return time_value(v.integer, 0);
+        case Type::Decimal: {
+            if (!std::isfinite(v.decimal)) return time_value(0, 0);
+            double whole = std::floor(v.decimal);
+            int64_t nanos = round_half_away((v.decimal - whole) * 1e9);
+            int64_t seconds = saturate_to_integer(whole);
+            if (nanos >= 1000000000) seconds++, nanos = 0;  // a fraction that rounds up to a second
+            return time_value(seconds, int32_t(nanos));
+        }
+        default: return time_value(0, 0);
     }
 }
 
 Value to_date(const Value& v) {
     switch (v.type) {
-    case Type::Date: return v;
-    case Type::String: {
-        Value d = first_loaded_as(Type::Date, v);
-        return is_none(d) ? epoch_date() : d;
-    }
-    case Type::Integer:
-        return date_value(std::clamp<int64_t>(v.integer, -k_day_limit, k_day_limit), 0, 0, 0, false);
-    case Type::Block: case Type::Paren: return date_from_block(v);
-    default: return epoch_date();
+        case Type::Date: return v;
+        case Type::String: {
+            Value d = first_loaded_as(Type::Date, v);
+            return is_none(d) ? epoch_date() : d;
+        }
+        case Type::Integer:
+            return date_value(std::clamp<int64_t>(v.integer, -k_day_limit, k_day_limit), 0, 0, 0,
+                              false);
+        case Type::Block:
+        case Type::Paren: return date_from_block(v);
+        default: return epoch_date();
     }
 }
 
 Value to_money(const Value& v) {
     switch (v.type) {
-    case Type::Money: return v;
-    case Type::Integer: return money_value(int64_t(uint64_t(v.integer) * 10000u));
-    case Type::Decimal: {
-        // Whole cents; amounts beyond the money range saturate instead of
-        // wrapping round to a wrong sign.
-        constexpr int64_t k_cent_limit = std::numeric_limits<int64_t>::max() / 100;
-        return money_value(std::clamp(round_half_away(v.decimal * 100), -k_cent_limit, k_cent_limit) * 100);
-    }
-    default: return money_value(0);
+        case Type::Money: return v;
+        case Type::Integer: return money_value(int64_t(uint64_t(v.integer) * 10000u));
+        case Type::Decimal: {
+            // Whole cents; amounts beyond the money range saturate instead of
+            // wrapping round to a wrong sign.
+            constexpr int64_t k_cent_limit = std::numeric_limits<int64_t>::max() / 100;
+            return money_value(
+                std::clamp(round_half_away(v.decimal * 100), -k_cent_limit, k_cent_limit) * 100);
+        }
+        default: return money_value(0);
     }
 }
 
@@ -564,37 +576,44 @@ Value to_money(const Value& v) {
 // the target type; `object!` and `image!` go to their own subsystems.
 Value convert(Type t, const Value& v) {
     switch (t) {
-    case Type::Logic: return v.type == Type::Logic ? v : logic_value(is_true(v));
-    case Type::Integer: return to_integer(v);
-    case Type::Decimal: return to_decimal(v);
-    case Type::Char: return to_char(v);
-    case Type::Tuple: return to_tuple(v);
-    case Type::Pair: return to_pair(v);
-    case Type::String: return v.type == Type::String ? v : formed_as(Type::String, v);
-    case Type::Binary: return to_binary(v);
-    case Type::Block: return to_block(v);
-    case Type::Paren: return to_paren(v);
-    case Type::Word: case Type::SetWord: case Type::GetWord: case Type::LitWord:
-    case Type::Refinement:
-        return to_word_type(t, v);
-    case Type::Path: case Type::SetPath: case Type::GetPath: case Type::LitPath:
-        return to_path_type(t, v);
-    case Type::File:
-        if (v.type == Type::File) return v;
-        return v.type == Type::String ? text_copy_as(Type::File, v) : formed_as(Type::File, v);
-    case Type::Url: case Type::Email: return v.type == t ? v : formed_as(t, v);
-    case Type::Issue: case Type::Tag: return formed_as(t, v);
-    case Type::Object: return make_object(g_current_scope, v.type == Type::Block ? v : make_block(1));
-    case Type::Datatype: return to_datatype(v);
-    case Type::Time: return to_time(v);
-    case Type::Date: return to_date(v);
-    case Type::Money: return to_money(v);
-    case Type::Image: {
-        if (v.type != Type::Object || !render_face) return v;
-        return render_face(v);
-    }
-    case Type::Bitset: return v.type == Type::Bitset ? v : charset_of(v);
-    default: return v;
+        case Type::Logic: return v.type == Type::Logic ? v : logic_value(is_true(v));
+        case Type::Integer: return to_integer(v);
+        case Type::Decimal: return to_decimal(v);
+        case Type::Char: return to_char(v);
+        case Type::Tuple: return to_tuple(v);
+        case Type::Pair: return to_pair(v);
+        case Type::String: return v.type == Type::String ? v : formed_as(Type::String, v);
+        case Type::Binary: return to_binary(v);
+        case Type::Block: return to_block(v);
+        case Type::Paren: return to_paren(v);
+        case Type::Word:
+        case Type::SetWord:
+        case Type::GetWord:
+        case Type::LitWord:
+        case Type::Refinement: return to_word_type(t, v);
+        case Type::Path:
+        case Type::SetPath:
+        case Type::GetPath:
+        case Type::LitPath: return to_path_type(t, v);
+        case Type::File:
+            if (v.type == Type::File) return v;
+            return v.type == Type::String ? text_copy_as(Type::File, v) : formed_as(Type::File, v);
+        case Type::Url:
+        case Type::Email: return v.type == t ? v : formed_as(t, v);
+        case Type::Issue:
+        case Type::Tag: return formed_as(t, v);
+        case Type::Object:
+            return make_object(g_current_scope, v.type == Type::Block ? v : make_block(1));
+        case Type::Datatype: return to_datatype(v);
+        case Type::Time: return to_time(v);
+        case Type::Date: return to_date(v);
+        case Type::Money: return to_money(v);
+        case Type::Image: {
+            if (v.type != Type::Object || !render_face) return v;
+            return render_face(v);
+        }
+        case Type::Bitset: return v.type == Type::Bitset ? v : charset_of(v);
+        default: return v;
     }
 }
 
@@ -680,62 +699,69 @@ Value make_from_datatype(Type t, const Value* args, int count) {
     const Value& type = args[0];
     Value spec = count > 1 ? args[1] : none_value();
     switch (t) {
-    case Type::Integer: return spec.type == Type::Integer ? spec : integer_value(0);
-    case Type::Decimal: return spec.type == Type::Decimal ? spec : decimal_value(0.0);
-    case Type::Tuple: return to_tuple(spec);
-    case Type::Pair: return to_pair(spec);
-    case Type::String:
-        if (spec.type == Type::Integer)
-            return empty_series(Type::String, SeriesKind::Text, capacity_hint(spec, 32));
-        return formed_as(Type::String, spec);
-    case Type::Binary:
-        if (spec.type == Type::Binary) return spec;
-        if (spec.type == Type::String) return to_binary(spec);
-        return empty_series(Type::Binary, SeriesKind::Bytes, capacity_hint(spec, 8));
-    case Type::Block:
-        if (spec.type == Type::Block) return spec;
-        if (spec.type == Type::Integer) return make_block(capacity_hint(spec, 8));
-        return block_holding(spec, Type::Block);
-    case Type::Word: case Type::SetWord: case Type::GetWord: case Type::LitWord:
-    case Type::Refinement:
-        if (spec.type == Type::String) {
-            TextSpan span = text_at(spec);
-            return make_word(t, span.text, size_t(span.length));
-        }
-        return to_word_type(t, spec);
-    case Type::File:
-        return spec.type == Type::String ? text_copy_as(Type::File, spec) : formed_as(Type::File, spec);
-    case Type::Object: return make_object(g_current_scope, spec);
-    case Type::Function: return make_function_from(args, count);
-    case Type::Time: return make_time(spec);
-    case Type::Date:
-        if (spec.type == Type::Date) return spec;
-        return is_block_type(spec.type) ? date_from_block(spec) : epoch_date();
-    case Type::Image: return make_image(spec);
-    case Type::Bitset: return make_bitset(spec);
-    case Type::Routine: return make_routine_from(args, count);
-    case Type::Struct:
-        if (count < 2 || !make_struct) raise_error("invalid-arg", "struct!");
-        return make_struct(args[1], count > 2 ? args[2] : none_value());
-    default: return type;
+        case Type::Integer: return spec.type == Type::Integer ? spec : integer_value(0);
+        case Type::Decimal: return spec.type == Type::Decimal ? spec : decimal_value(0.0);
+        case Type::Tuple: return to_tuple(spec);
+        case Type::Pair: return to_pair(spec);
+        case Type::String:
+            if (spec.type == Type::Integer)
+                return empty_series(Type::String, SeriesKind::Text, capacity_hint(spec, 32));
+            return formed_as(Type::String, spec);
+        case Type::Binary:
+            if (spec.type == Type::Binary) return spec;
+            if (spec.type == Type::String) return to_binary(spec);
+            return empty_series(Type::Binary, SeriesKind::Bytes, capacity_hint(spec, 8));
+        case Type::Block:
+            if (spec.type == Type::Block) return spec;
+            if (spec.type == Type::Integer) return make_block(capacity_hint(spec, 8));
+            return block_holding(spec, Type::Block);
+        case Type::Word:
+        case Type::SetWord:
+        case Type::GetWord:
+        case Type::LitWord:
+        case Type::Refinement:
+            if (spec.type == Type::String) {
+                TextSpan span = text_at(spec);
+                return make_word(t, span.text, size_t(span.length));
+            }
+            return to_word_type(t, spec);
+        case Type::File:
+            return spec.type == Type::String ? text_copy_as(Type::File, spec)
+                                             : formed_as(Type::File, spec);
+        case Type::Object: return make_object(g_current_scope, spec);
+        case Type::Function: return make_function_from(args, count);
+        case Type::Time: return make_time(spec);
+        case Type::Date:
+            if (spec.type == Type::Date) return spec;
+            return is_block_type(spec.type) ? date_from_block(spec) : epoch_date();
+        case Type::Image: return make_image(spec);
+        case Type::Bitset: return make_bitset(spec);
+        case Type::Routine: return make_routine_from(args, count);
+        case Type::Struct:
+            if (count < 2 || !make_struct) raise_error("invalid-arg", "struct!");
+            return make_struct(args[1], count > 2 ? args[2] : none_value());
+        default: return type;
     }
 }
 
 // `make` from an example value rather than a datatype.
 Value make_from_example(const Value& example, const Value& spec) {
     switch (example.type) {
-    case Type::Object: return make_object_from(example, spec);
-    case Type::Block: case Type::Paren:
-        return make_block(capacity_hint(spec, 1), example.type);
-    case Type::String: return empty_series(Type::String, SeriesKind::Text, capacity_hint(spec, 1));
-    case Type::Binary: return empty_series(Type::Binary, SeriesKind::Bytes, capacity_hint(spec, 1));
-    default: return example;
+        case Type::Object: return make_object_from(example, spec);
+        case Type::Block:
+        case Type::Paren: return make_block(capacity_hint(spec, 1), example.type);
+        case Type::String:
+            return empty_series(Type::String, SeriesKind::Text, capacity_hint(spec, 1));
+        case Type::Binary:
+            return empty_series(Type::Binary, SeriesKind::Bytes, capacity_hint(spec, 1));
+        default: return example;
     }
 }
 
 Value make_from_slots(const Value* args, int count) {
     if (count < 1) return none_value();
-    if (args[0].type == Type::Datatype) return make_from_datatype(Type(args[0].datatype), args, count);
+    if (args[0].type == Type::Datatype)
+        return make_from_datatype(Type(args[0].datatype), args, count);
     return make_from_example(args[0], count > 1 ? args[1] : none_value());
 }
 
@@ -745,27 +771,31 @@ void native_to(Value& result, Value* args, int) {
     result = args[0].type == Type::Datatype ? to_value(Type(args[0].datatype), args[1]) : args[1];
 }
 
-void native_make(Value& result, Value* args, int count) { result = make_from_slots(args, count); }
+void native_make(Value& result, Value* args, int count) {
+    result = make_from_slots(args, count);
+}
 
 template <Type T>
 void native_to_type(Value& result, Value* args, int) {
     result = to_value(T, args[0]);
 }
 
-void native_charset(Value& result, Value* args, int) { result = charset_of(args[0]); }
+void native_charset(Value& result, Value* args, int) {
+    result = charset_of(args[0]);
+}
 
 void native_complement(Value& result, Value* args, int) {
     const Value& v = args[0];
     switch (v.type) {
-    case Type::Integer: result = integer_value(~v.integer); break;
-    case Type::Logic: result = logic_value(!v.logic); break;
-    case Type::Bitset: {
-        result = new_bitset();
-        for (int32_t i = 0; i < std::min(v.series->length, k_bitset_bytes); i++)
-            series_bytes(result.series)[i] = uint8_t(~series_bytes(v.series)[i]);
-        break;
-    }
-    default: result = v; break;
+        case Type::Integer: result = integer_value(~v.integer); break;
+        case Type::Logic: result = logic_value(!v.logic); break;
+        case Type::Bitset: {
+            result = new_bitset();
+            for (int32_t i = 0; i < std::min(v.series->length, k_bitset_bytes); i++)
+                series_bytes(result.series)[i] = uint8_t(~series_bytes(v.series)[i]);
+            break;
+        }
+        default: result = v; break;
     }
 }
 
@@ -812,7 +842,9 @@ const NativeEntry k_rows[] = {
 
 }  // namespace
 
-Value to_value(Type t, const Value& v) { return convert(t, v); }
+Value to_value(Type t, const Value& v) {
+    return convert(t, v);
+}
 
 Value make_value(const Value& type, const Value& spec) {
     const Value args[2] = {type, spec};

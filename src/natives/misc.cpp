@@ -7,9 +7,15 @@ namespace kelvo {
 
 namespace {
 
-void answer_none(Value& out, Value*, int) { out = none_value(); }
-void answer_first(Value& out, Value* args, int) { out = args[0]; }
-void answer_false(Value& out, Value*, int) { out = logic_value(false); }
+void answer_none(Value& out, Value*, int) {
+    out = none_value();
+}
+void answer_first(Value& out, Value* args, int) {
+    out = args[0];
+}
+void answer_false(Value& out, Value*, int) {
+    out = logic_value(false);
+}
 
 const NativeEntry k_rows[] = {
     {"stats", "", answer_none},

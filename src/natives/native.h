@@ -29,7 +29,7 @@ struct NativeGroup {
     int count;
 };
 
-#define KELVO_NATIVE_GROUP(group, rows) \
+#define KELVO_NATIVE_GROUP(group, rows)       \
     extern const NativeGroup group##_natives; \
     const NativeGroup group##_natives = {rows, int(sizeof(rows) / sizeof(rows[0]))};
 
@@ -67,7 +67,11 @@ void enbase_into(Series* target, const uint8_t* bytes, int64_t length, int base)
 Value port_insert(const Value& port, const Value& value);
 
 // Small helpers for handlers.
-inline const Value& arg(Value* args, int i) { return args[i]; }
-inline Value text_or_none(const char* s) { return s ? make_string(s) : none_value(); }
+inline const Value& arg(Value* args, int i) {
+    return args[i];
+}
+inline Value text_or_none(const char* s) {
+    return s ? make_string(s) : none_value();
+}
 
 }  // namespace kelvo

@@ -38,17 +38,19 @@ Symbol* port_marker_symbol() {
 }
 
 // Reflection skips the field spelled exactly `self`, not `Self` or `SELF`.
-bool is_self_field(const Symbol* name) { return std::strcmp(name->name, "self") == 0; }
+bool is_self_field(const Symbol* name) {
+    return std::strcmp(name->name, "self") == 0;
+}
 
 // Puts the previous current scope back however the evaluation ends.
 class CurrentScopeGuard {
-public:
+   public:
     explicit CurrentScopeGuard(Scope* scope) : m_saved(g_current_scope) { g_current_scope = scope; }
     ~CurrentScopeGuard() { g_current_scope = m_saved; }
     CurrentScopeGuard(const CurrentScopeGuard&) = delete;
     CurrentScopeGuard& operator=(const CurrentScopeGuard&) = delete;
 
-private:
+   private:
     Scope* m_saved;
 };
 
@@ -64,7 +66,7 @@ private:
 // all of them stay reachable from the first one (a local of `copy`) while
 // later copies allocate.
 class SeriesCopier {
-public:
+   public:
     SeriesCopier(Scope* from, Scope* to) : m_from(from), m_to(to) {}
 
     Value copy(const Value& v) {
@@ -79,7 +81,7 @@ public:
         return result;
     }
 
-private:
+   private:
     Series* copy_series(Series* s) {
         if (auto found = m_done.find(s); found != m_done.end()) return found->second;
         Series* fresh = series_copy(s, 0, s->length);
@@ -127,12 +129,12 @@ Value copy_function(const Value& fn, Scope* prototype, Scope* target) {
 
 Value copy_field(const Value& v, Scope* prototype, Scope* target) {
     switch (v.type) {
-    case Type::String: case Type::Binary: case Type::Block: case Type::Paren:
-        return SeriesCopier(nullptr, nullptr).copy(v);
-    case Type::Function:
-        return copy_function(v, prototype, target);
-    default:
-        return v;
+        case Type::String:
+        case Type::Binary:
+        case Type::Block:
+        case Type::Paren: return SeriesCopier(nullptr, nullptr).copy(v);
+        case Type::Function: return copy_function(v, prototype, target);
+        default: return v;
     }
 }
 
@@ -272,7 +274,8 @@ Value fields_block(const Value& v, AppendField append_field) {
     if (v.type != Type::Object || !v.object) return block;
     Scope* scope = v.object;
     for (int32_t i = 0; i < scope->count; i++)
-        if (!is_self_field(scope->names[i])) append_field(block.series, scope->names[i], scope->values[i]);
+        if (!is_self_field(scope->names[i]))
+            append_field(block.series, scope->names[i], scope->values[i]);
     return block;
 }
 
@@ -338,9 +341,8 @@ void native_words_of(Value& result, Value* args, int) {
 }
 
 void native_values_of(Value& result, Value* args, int) {
-    result = fields_block(args[0], [](Series* out, Symbol*, const Value& v) {
-        series_append_value(out, v);
-    });
+    result = fields_block(
+        args[0], [](Series* out, Symbol*, const Value& v) { series_append_value(out, v); });
 }
 
 void native_body_of(Value& result, Value* args, int) {
@@ -370,24 +372,23 @@ void native_type_of(Value& result, Value* args, int) {
     result = datatype_value(v.type);
 }
 
-void native_alias(Value& result, Value* args, int) { result = args[0]; }
+void native_alias(Value& result, Value* args, int) {
+    result = args[0];
+}
 
 const NativeEntry k_rows[] = {
-    {"in", "object word", native_in},
-    {"bind", "words known-word /copy", native_bind},
-    {"with", "prototype spec", native_with},
-    {"construct", "block /with object", native_construct},
-    {"words-of", "value", native_words_of},
-    {"values-of", "value", native_values_of},
-    {"body-of", "value", native_body_of},
-    {"spec-of", "value", native_spec_of},
-    {"type?", "value /word", native_type_of},
-    {"alias", "word name", native_alias},
+    {"in", "object word", native_in},         {"bind", "words known-word /copy", native_bind},
+    {"with", "prototype spec", native_with},  {"construct", "block /with object", native_construct},
+    {"words-of", "value", native_words_of},   {"values-of", "value", native_values_of},
+    {"body-of", "value", native_body_of},     {"spec-of", "value", native_spec_of},
+    {"type?", "value /word", native_type_of}, {"alias", "word name", native_alias},
 };
 
 }  // namespace
 
-Value make_object(Scope* parent, const Value& spec) { return build_object(parent, nullptr, spec); }
+Value make_object(Scope* parent, const Value& spec) {
+    return build_object(parent, nullptr, spec);
+}
 
 Value make_object_from(const Value& prototype, const Value& spec) {
     Scope* source = prototype.type == Type::Object ? prototype.object : nullptr;

@@ -64,7 +64,8 @@ ByteRange bytes_from_position(const Value& v) {
 
 bool same_bytes(const Value& a, const Value& b) {
     ByteRange x = bytes_from_position(a), y = bytes_from_position(b);
-    return x.length == y.length && (x.length == 0 || std::memcmp(x.data, y.data, size_t(x.length)) == 0);
+    return x.length == y.length &&
+           (x.length == 0 || std::memcmp(x.data, y.data, size_t(x.length)) == 0);
 }
 
 bool same_folded_bytes(const uint8_t* x, const uint8_t* y, int64_t length) {
@@ -86,7 +87,9 @@ bool blocks_equal(const Value& a, const Value& b, bool strict) {
     return true;
 }
 
-int64_t date_instant(const Value& d) { return d.date.day * 86400 + d.date.seconds - int64_t(d.date.zone) * 60; }
+int64_t date_instant(const Value& d) {
+    return d.date.day * 86400 + d.date.seconds - int64_t(d.date.zone) * 60;
+}
 
 uint64_t first_payload_word(const Value& v) {
     uint64_t word;
@@ -99,42 +102,43 @@ uint64_t first_payload_word(const Value& v) {
 bool values_equal(const Value& a, const Value& b, bool strict) {
     if (a.type != b.type) {
         if (strict) return false;
-        if (a.type == Type::Integer && b.type == Type::Decimal) return double(a.integer) == b.decimal;
-        if (a.type == Type::Decimal && b.type == Type::Integer) return a.decimal == double(b.integer);
+        if (a.type == Type::Integer && b.type == Type::Decimal)
+            return double(a.integer) == b.decimal;
+        if (a.type == Type::Decimal && b.type == Type::Integer)
+            return a.decimal == double(b.integer);
         return false;
     }
     switch (a.type) {
-    case Type::None: case Type::Unset:
-        return true;
-    case Type::Integer:
-        return a.integer == b.integer;
-    case Type::Money:
-        return a.money == b.money;
-    case Type::Decimal:
-        return a.decimal == b.decimal;
-    case Type::Char:
-        return a.ch == b.ch;
-    case Type::Tuple:
-        return tuple_length(a) == tuple_length(b) &&
-               std::memcmp(a.tuple, b.tuple, size_t(tuple_length(a))) == 0;
-    case Type::Pair:
-        return a.pair.x == b.pair.x && a.pair.y == b.pair.y;
-    case Type::String: case Type::Binary: case Type::File: case Type::Url: case Type::Email:
-    case Type::Issue: case Type::Tag:
-        return same_bytes(a, b);
-    case Type::Block: case Type::Paren:
-        return blocks_equal(a, b, strict);
-    case Type::Word: case Type::SetWord: case Type::GetWord: case Type::LitWord:
-    case Type::Refinement:
-        return same_name(a.word.symbol, b.word.symbol);
-    case Type::Time:
-        return a.time.seconds == b.time.seconds && a.time.nanos == b.time.nanos;
-    case Type::Date:
-        return date_instant(a) == date_instant(b);
-    default:
-        // Logic flags, datatype ids, and the identity of objects, functions,
-        // images, bitsets, paths and every other pointed-to record.
-        return first_payload_word(a) == first_payload_word(b);
+        case Type::None:
+        case Type::Unset: return true;
+        case Type::Integer: return a.integer == b.integer;
+        case Type::Money: return a.money == b.money;
+        case Type::Decimal: return a.decimal == b.decimal;
+        case Type::Char: return a.ch == b.ch;
+        case Type::Tuple:
+            return tuple_length(a) == tuple_length(b) &&
+                   std::memcmp(a.tuple, b.tuple, size_t(tuple_length(a))) == 0;
+        case Type::Pair: return a.pair.x == b.pair.x && a.pair.y == b.pair.y;
+        case Type::String:
+        case Type::Binary:
+        case Type::File:
+        case Type::Url:
+        case Type::Email:
+        case Type::Issue:
+        case Type::Tag: return same_bytes(a, b);
+        case Type::Block:
+        case Type::Paren: return blocks_equal(a, b, strict);
+        case Type::Word:
+        case Type::SetWord:
+        case Type::GetWord:
+        case Type::LitWord:
+        case Type::Refinement: return same_name(a.word.symbol, b.word.symbol);
+        case Type::Time: return a.time.seconds == b.time.seconds && a.time.nanos == b.time.nanos;
+        case Type::Date: return date_instant(a) == date_instant(b);
+        default:
+            // Logic flags, datatype ids, and the identity of objects, functions,
+            // images, bitsets, paths and every other pointed-to record.
+            return first_payload_word(a) == first_payload_word(b);
     }
 }
 
@@ -226,7 +230,8 @@ FindOptions find_options(Value* args, bool with_direction_refinements) {
 
 bool bitset_has(const Series* bits, uint8_t c) {
     int byte = c >> 3;
-    return bits && byte < bits->length && (series_bytes(const_cast<Series*>(bits))[byte] >> (c & 7)) & 1;
+    return bits && byte < bits->length &&
+           (series_bytes(const_cast<Series*>(bits))[byte] >> (c & 7)) & 1;
 }
 
 // Wildcard match of `pattern` against the start of `text`: the length of
@@ -243,9 +248,8 @@ int64_t wildcard_match(const uint8_t* text, int64_t text_length, ByteRange patte
             star_t = t;
             continue;
         }
-        if (t < text_length &&
-            (pc == o.one_wildcard || pc == text[t] ||
-             (!o.case_sensitive && fold_byte(pc) == fold_byte(text[t])))) {
+        if (t < text_length && (pc == o.one_wildcard || pc == text[t] ||
+                                (!o.case_sensitive && fold_byte(pc) == fold_byte(text[t])))) {
             t++;
             p++;
             continue;
@@ -279,7 +283,8 @@ int64_t find_bytes(const uint8_t* text, int64_t length, ByteRange pattern, bool 
     // one only up to that hit, so every byte is scanned a bounded number of
     // times however the two spellings are spread.
     for (const uint8_t* from = text; from < end;) {
-        const uint8_t* hit = static_cast<const uint8_t*>(std::memchr(from, lower, size_t(end - from)));
+        const uint8_t* hit =
+            static_cast<const uint8_t*>(std::memchr(from, lower, size_t(end - from)));
         if (upper != lower) {
             const uint8_t* limit = hit ? hit : end;
             if (const void* up = std::memchr(from, upper, size_t(limit - from)))
@@ -324,18 +329,17 @@ TextPattern text_pattern(const Value& v) {
 int64_t text_match_at(const uint8_t* text, int64_t length, const TextPattern& p,
                       const FindOptions& o) {
     switch (p.kind) {
-    case TextPatternKind::Bitset:
-        return length > 0 && bitset_has(p.bits, text[0]) ? 1 : -1;
-    case TextPatternKind::Char:
-        if (length < 1) return -1;
-        return text[0] == p.ch || (!o.case_sensitive && fold_byte(text[0]) == fold_byte(p.ch)) ? 1 : -1;
-    case TextPatternKind::AnyChar:
-        return length > 0 ? 1 : -1;
-    case TextPatternKind::Bytes:
-        if (p.bytes.length > length) return -1;
-        return bytes_match_at(text, p.bytes, o.case_sensitive) ? p.bytes.length : -1;
-    default:
-        return -1;
+        case TextPatternKind::Bitset: return length > 0 && bitset_has(p.bits, text[0]) ? 1 : -1;
+        case TextPatternKind::Char:
+            if (length < 1) return -1;
+            return text[0] == p.ch || (!o.case_sensitive && fold_byte(text[0]) == fold_byte(p.ch))
+                       ? 1
+                       : -1;
+        case TextPatternKind::AnyChar: return length > 0 ? 1 : -1;
+        case TextPatternKind::Bytes:
+            if (p.bytes.length > length) return -1;
+            return bytes_match_at(text, p.bytes, o.case_sensitive) ? p.bytes.length : -1;
+        default: return -1;
     }
 }
 
@@ -413,7 +417,9 @@ Found find_wildcard(const uint8_t* text, const Region& region, ByteRange pattern
     }
     if (has_run) {
         ByteRange rest{pattern.data + head, pattern.length - head};
-        auto rest_matches = [&](int64_t p) { return wildcard_match(text + p, end - p, rest, o) >= 0; };
+        auto rest_matches = [&](int64_t p) {
+            return wildcard_match(text + p, end - p, rest, o) >= 0;
+        };
         int64_t first = lowest + head, last = end;
         if (first > end || !rest_matches(first)) return {};
         while (first < last) {
@@ -428,7 +434,8 @@ Found find_wildcard(const uint8_t* text, const Region& region, ByteRange pattern
     auto head_matches = [&](int64_t i) {
         for (int64_t k = 0; k < head; k++) {
             uint8_t pc = pattern.data[k], tc = text[i + k];
-            if (pc != o.one_wildcard && pc != tc && (o.case_sensitive || fold_byte(pc) != fold_byte(tc)))
+            if (pc != o.one_wildcard && pc != tc &&
+                (o.case_sensitive || fold_byte(pc) != fold_byte(tc)))
                 return false;
         }
         return true;
@@ -453,8 +460,8 @@ Found find_in_text(const Value& series, const Value& value, const FindOptions& o
     const uint8_t* text = series_bytes(series.series);
     bool literal = p.kind == TextPatternKind::Bytes && !o.any;
     if (literal && !o.reverse && !o.match && !o.last) {
-        int64_t at = find_bytes(text + region.start, region.end - region.start, p.bytes,
-                                o.case_sensitive);
+        int64_t at =
+            find_bytes(text + region.start, region.end - region.start, p.bytes, o.case_sensitive);
         if (at < 0) return {};
         return {region.start + at, p.bytes.length};
     }
@@ -497,7 +504,8 @@ Value find_value(const Value& series, const Value& value, const FindOptions& o) 
     else
         found = find_in_text(series, value, o);
     if (found.at < 0) return none_value();
-    return series_value(series.type, series.series, int32_t(found.at + (o.tail ? found.length : 0)));
+    return series_value(series.type, series.series,
+                        int32_t(found.at + (o.tail ? found.length : 0)));
 }
 
 void native_find(Value& result, Value* args, int) {
@@ -524,7 +532,9 @@ void native_select(Value& result, Value* args, int) {
 
 // ---- sort -------------------------------------------------------------------------
 
-int sign_of(int64_t n) { return n < 0 ? -1 : n > 0 ? 1 : 0; }
+int sign_of(int64_t n) {
+    return n < 0 ? -1 : n > 0 ? 1 : 0;
+}
 
 int compare_text_bytes(const Value& a, const Value& b, bool case_sensitive) {
     ByteRange x = bytes_from_position(a), y = bytes_from_position(b);
@@ -540,7 +550,9 @@ int compare_text_bytes(const Value& a, const Value& b, bool case_sensitive) {
     return sign_of(x.length - y.length);
 }
 
-bool is_sort_text_type(Type t) { return is_text_type(t) || t == Type::Binary; }
+bool is_sort_text_type(Type t) {
+    return is_text_type(t) || t == Type::Binary;
+}
 
 struct SortOrder {
     bool case_sensitive = false;
@@ -577,14 +589,10 @@ struct SortOrder {
         slots[1] = b;
         Value answer = call_callable(comparator, slots, slot_count);
         switch (answer.type) {
-        case Type::Integer:
-            return sign_of(answer.integer);
-        case Type::Decimal:
-            return answer.decimal < 0 ? -1 : answer.decimal > 0 ? 1 : 0;
-        case Type::Logic:
-            return answer.logic ? 1 : -1;
-        default:
-            return 0;
+            case Type::Integer: return sign_of(answer.integer);
+            case Type::Decimal: return answer.decimal < 0 ? -1 : answer.decimal > 0 ? 1 : 0;
+            case Type::Logic: return answer.logic ? 1 : -1;
+            default: return 0;
         }
     }
 };
@@ -599,7 +607,8 @@ void merge_sort(std::vector<int32_t>& order, After after) {
         for (size_t left = 0; left < n; left += 2 * width) {
             size_t mid = std::min(left + width, n), right = std::min(left + 2 * width, n);
             size_t i = left, j = mid, k = left;
-            while (i < mid && j < right) scratch[k++] = after(order[i], order[j]) ? order[j++] : order[i++];
+            while (i < mid && j < right)
+                scratch[k++] = after(order[i], order[j]) ? order[j++] : order[i++];
             while (i < mid) scratch[k++] = order[i++];
             while (j < right) scratch[k++] = order[j++];
         }
@@ -632,7 +641,8 @@ void native_sort(Value& result, Value* args, int) {
         if ((comparator.type == Type::Function || comparator.type == Type::Native) &&
             comparator.callable) {
             order.comparator = comparator.callable;
-            order.slot_count = comparator.callable->slot_total > 2 ? comparator.callable->slot_total : 2;
+            order.slot_count =
+                comparator.callable->slot_total > 2 ? comparator.callable->slot_total : 2;
             order.slots = gc_array<Value>(size_t(order.slot_count));
         } else if (comparator.type == Type::Integer && record_size > 1) {
             int64_t k = comparator.integer <= 0 ? 0 : comparator.integer - 1;
@@ -654,7 +664,8 @@ void native_sort(Value& result, Value* args, int) {
     if (s->length < start + records * record_size) return;  // the comparator cut the block
     Value* out = series_values(s) + start;
     for (int32_t r = 0; r < records; r++)
-        std::memcpy(out + size_t(r) * record_size, cells + size_t(permutation[size_t(r)]) * record_size,
+        std::memcpy(out + size_t(r) * record_size,
+                    cells + size_t(permutation[size_t(r)]) * record_size,
                     sizeof(Value) * size_t(record_size));
 }
 
@@ -693,7 +704,9 @@ uint64_t finish_hash(uint64_t h) {
 uint64_t raw_match_hash(const Value& v, bool nested = false);
 
 // A hash under which values that match (or are equal) always collide.
-uint64_t match_hash(const Value& v) { return finish_hash(raw_match_hash(v)); }
+uint64_t match_hash(const Value& v) {
+    return finish_hash(raw_match_hash(v));
+}
 
 // Blocks hash their length and their first few elements (a block inside
 // them only by its length), so that sets of equally long blocks still spread
@@ -705,39 +718,38 @@ uint64_t block_hash(uint64_t h, const Value& v, bool nested) {
     h = mix(h, uint64_t(length));
     if (nested || !v.series) return h;
     const Value* cells = series_values(v.series) + clamped_index(v);
-    for (int32_t i = 0; i < length && i < k_hashed_elements; i++) h = mix(h, raw_match_hash(cells[i], true));
+    for (int32_t i = 0; i < length && i < k_hashed_elements; i++)
+        h = mix(h, raw_match_hash(cells[i], true));
     return h;
 }
 
 uint64_t raw_match_hash(const Value& v, bool nested) {
     uint64_t h = uint64_t(v.type) * 0x100000001b3ull;
     switch (v.type) {
-    case Type::Integer:
-        return hash_double(double(v.integer));
-    case Type::Decimal:
-        return hash_double(v.decimal);
-    case Type::None: case Type::Unset:
-        return h;
-    case Type::Char:
-        return mix(h, fold_byte(v.ch));
-    case Type::Tuple:
-        return mix(h, hash_bytes_folded({v.tuple, tuple_length(v)}));
-    case Type::Pair:
-        return mix(mix(h, uint64_t(v.pair.x)), uint64_t(v.pair.y));
-    case Type::String: case Type::Binary: case Type::File: case Type::Url: case Type::Email:
-    case Type::Issue: case Type::Tag:
-        return mix(h, hash_bytes_folded(bytes_from_position(v)));
-    case Type::Block: case Type::Paren:
-        return block_hash(h, v, nested);
-    case Type::Word: case Type::SetWord: case Type::GetWord: case Type::LitWord:
-    case Type::Refinement:
-        return mix(h, reinterpret_cast<uintptr_t>(v.word.symbol->folded));
-    case Type::Time:
-        return mix(mix(h, uint64_t(v.time.seconds)), uint64_t(v.time.nanos));
-    case Type::Date:
-        return mix(h, uint64_t(date_instant(v)));
-    default:
-        return mix(h, first_payload_word(v));
+        case Type::Integer: return hash_double(double(v.integer));
+        case Type::Decimal: return hash_double(v.decimal);
+        case Type::None:
+        case Type::Unset: return h;
+        case Type::Char: return mix(h, fold_byte(v.ch));
+        case Type::Tuple: return mix(h, hash_bytes_folded({v.tuple, tuple_length(v)}));
+        case Type::Pair: return mix(mix(h, uint64_t(v.pair.x)), uint64_t(v.pair.y));
+        case Type::String:
+        case Type::Binary:
+        case Type::File:
+        case Type::Url:
+        case Type::Email:
+        case Type::Issue:
+        case Type::Tag: return mix(h, hash_bytes_folded(bytes_from_position(v)));
+        case Type::Block:
+        case Type::Paren: return block_hash(h, v, nested);
+        case Type::Word:
+        case Type::SetWord:
+        case Type::GetWord:
+        case Type::LitWord:
+        case Type::Refinement: return mix(h, reinterpret_cast<uintptr_t>(v.word.symbol->folded));
+        case Type::Time: return mix(mix(h, uint64_t(v.time.seconds)), uint64_t(v.time.nanos));
+        case Type::Date: return mix(h, uint64_t(date_instant(v)));
+        default: return mix(h, first_payload_word(v));
     }
 }
 
@@ -749,10 +761,8 @@ enum class Membership { Match, Equal };
 // match this value?". Positions are kept, not values: the block (collector
 // memory) holds the values.
 class MemberIndex {
-public:
-    MemberIndex(Series* block, Membership how) : m_block(block), m_how(how) {
-        grow(64);
-    }
+   public:
+    MemberIndex(Series* block, Membership how) : m_block(block), m_how(how) { grow(64); }
 
     void add(int32_t position) {
         if ((m_count + 1) * 2 > int64_t(m_slots.size())) grow(m_slots.size() * 2);
@@ -770,7 +780,8 @@ public:
     bool contains(const Value& v) const {
         // A datatype matches every element of its type, whatever their
         // hashes; datatype elements equal to it are found through the table.
-        if (v.type == Type::Datatype && m_how == Membership::Match && (m_types & type_bit(v.datatype)))
+        if (v.type == Type::Datatype && m_how == Membership::Match &&
+            (m_types & type_bit(v.datatype)))
             return true;
         uint64_t h = match_hash(v);
         size_t mask = m_slots.size() - 1;
@@ -781,7 +792,7 @@ public:
         }
     }
 
-private:
+   private:
     struct Slot {
         int32_t position = -1;
         uint64_t hash = 0;
@@ -896,7 +907,8 @@ void keep_by_membership(Value& result, Value* args, bool keep_members) {
 
 void native_intersect(Value& result, Value* args, int) {
     if (both_bitsets(args[0], args[1])) {
-        result = bitset_combine(args[0], args[1], [](uint8_t x, uint8_t y) { return uint8_t(x & y); });
+        result =
+            bitset_combine(args[0], args[1], [](uint8_t x, uint8_t y) { return uint8_t(x & y); });
         return;
     }
     keep_by_membership(result, args, true);
@@ -904,7 +916,8 @@ void native_intersect(Value& result, Value* args, int) {
 
 void native_exclude(Value& result, Value* args, int) {
     if (both_bitsets(args[0], args[1])) {
-        result = bitset_combine(args[0], args[1], [](uint8_t x, uint8_t y) { return uint8_t(x & ~y); });
+        result =
+            bitset_combine(args[0], args[1], [](uint8_t x, uint8_t y) { return uint8_t(x & ~y); });
         return;
     }
     keep_by_membership(result, args, false);
@@ -949,8 +962,12 @@ void native_replace(Value& result, Value* args, int) {
 
 // ---- trim -------------------------------------------------------------------------------
 
-bool is_blank(uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool is_indent(uint8_t c) { return c == ' ' || c == '\t'; }
+bool is_blank(uint8_t c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool is_indent(uint8_t c) {
+    return c == ' ' || c == '\t';
+}
 
 // Drops leading lines made only of spaces, tabs and carriage returns, then
 // removes from every line up to as many leading spaces and tabs as begin the
@@ -1078,11 +1095,17 @@ void extreme_of(Value& result, const Value& series, int beats) {
     series_append_value(out.series, integer_value(int64_t(best) + 1));
 }
 
-void native_minimum_of(Value& result, Value* args, int) { extreme_of(result, args[0], -1); }
+void native_minimum_of(Value& result, Value* args, int) {
+    extreme_of(result, args[0], -1);
+}
 
-void native_maximum_of(Value& result, Value* args, int) { extreme_of(result, args[0], 1); }
+void native_maximum_of(Value& result, Value* args, int) {
+    extreme_of(result, args[0], 1);
+}
 
-void native_entab(Value& result, Value* args, int) { result = args[0]; }
+void native_entab(Value& result, Value* args, int) {
+    result = args[0];
+}
 
 const NativeEntry k_rows[] = {
     {"equal?", "value1 value2", native_equal_q},

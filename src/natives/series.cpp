@@ -29,13 +29,19 @@ namespace {
 
 constexpr int64_t k_max_series_length = INT32_MAX - 1;
 
-bool is_byte_series_type(Type t) { return is_text_type(t) || t == Type::Binary; }
+bool is_byte_series_type(Type t) {
+    return is_text_type(t) || t == Type::Binary;
+}
 
 // Types whose elements the edit natives change: text types, binary! and
 // block! (paren! only where a native says so).
-bool is_editable_type(Type t) { return is_byte_series_type(t) || t == Type::Block; }
+bool is_editable_type(Type t) {
+    return is_byte_series_type(t) || t == Type::Block;
+}
 
-bool series_backed(const Value& v) { return is_positioned_series(v); }
+bool series_backed(const Value& v) {
+    return is_positioned_series(v);
+}
 
 // Length of a series value's whole series. Images count pixels.
 int32_t whole_length(const Value& v) {
@@ -58,14 +64,10 @@ Value at_position(const Value& v, int64_t position) {
 // a decimal truncated toward zero.
 int64_t offset_of(const Value& v) {
     switch (v.type) {
-    case Type::Integer:
-        return int32_t(uint32_t(uint64_t(v.integer)));
-    case Type::Logic:
-        return v.logic ? 1 : 0;
-    case Type::Decimal:
-        return truncate_to_int32(v.decimal);
-    default:
-        return 0;
+        case Type::Integer: return int32_t(uint32_t(uint64_t(v.integer)));
+        case Type::Logic: return v.logic ? 1 : 0;
+        case Type::Decimal: return truncate_to_int32(v.decimal);
+        default: return 0;
     }
 }
 
@@ -73,14 +75,11 @@ int64_t offset_of(const Value& v) {
 // or a logic (true is 1, false is 2); 0 when there is none.
 int64_t pick_index(const Value& v) {
     switch (v.type) {
-    case Type::Integer:
-        return v.integer;
-    case Type::Logic:
-        return v.logic ? 1 : 2;
-    case Type::Decimal:
-        return std::isnan(v.decimal) || std::fabs(v.decimal) > 1e18 ? 0 : int64_t(v.decimal);
-    default:
-        return 0;
+        case Type::Integer: return v.integer;
+        case Type::Logic: return v.logic ? 1 : 2;
+        case Type::Decimal:
+            return std::isnan(v.decimal) || std::fabs(v.decimal) > 1e18 ? 0 : int64_t(v.decimal);
+        default: return 0;
     }
 }
 
@@ -158,15 +157,16 @@ ByteSpan text_of(const Value& v, uint8_t& scratch) {
 // else (an issue included) its formed text.
 ByteSpan bytes_of(const Value& v, uint8_t& scratch) {
     switch (v.type) {
-    case Type::Binary: case Type::String: case Type::File: case Type::Url: case Type::Email:
-    case Type::Tag:
-        if (v.series) return series_span(v);
-        break;
-    case Type::Char:
-        scratch = v.ch;
-        return {&scratch, 1};
-    default:
-        break;
+        case Type::Binary:
+        case Type::String:
+        case Type::File:
+        case Type::Url:
+        case Type::Email:
+        case Type::Tag:
+            if (v.series) return series_span(v);
+            break;
+        case Type::Char: scratch = v.ch; return {&scratch, 1};
+        default: break;
     }
     return formed_span(v);
 }
@@ -290,21 +290,15 @@ void native_length_q(Value& result, Value* args, int) {
     const Value& v = args[0];
     int64_t n = 1;
     switch (v.type) {
-    case Type::Tuple:
-        n = tuple_length(v);
-        break;
-    case Type::Object:
-        n = v.object ? v.object->count : 0;
-        break;
-    case Type::Function: case Type::Native: case Type::Op:
-        n = 2;
-        break;
-    case Type::Image:
-        n = whole_length(v);
-        break;
-    default:
-        if (series_backed(v)) n = int64_t(v.series->length) - v.index;
-        break;
+        case Type::Tuple: n = tuple_length(v); break;
+        case Type::Object: n = v.object ? v.object->count : 0; break;
+        case Type::Function:
+        case Type::Native:
+        case Type::Op: n = 2; break;
+        case Type::Image: n = whole_length(v); break;
+        default:
+            if (series_backed(v)) n = int64_t(v.series->length) - v.index;
+            break;
     }
     result = integer_value(n);
 }
@@ -316,14 +310,10 @@ enum class Access { First, Ordinal, Pick };
 Value time_part(const Value& t, int64_t n) {
     int64_t seconds = t.time.seconds;
     switch (n) {
-    case 1:
-        return integer_value(seconds / 3600);
-    case 2:
-        return integer_value(seconds % 3600 / 60);
-    case 3:
-        return decimal_value(double(seconds % 60) + t.time.nanos / 1e9);
-    default:
-        return none_value();
+        case 1: return integer_value(seconds / 3600);
+        case 2: return integer_value(seconds % 3600 / 60);
+        case 3: return decimal_value(double(seconds % 60) + t.time.nanos / 1e9);
+        default: return none_value();
     }
 }
 
@@ -332,14 +322,10 @@ Value date_part(const Value& d, int64_t n) {
     int month, day;
     civil_from_days(d.date.day, year, month, day);
     switch (n) {
-    case 1:
-        return integer_value(year);
-    case 2:
-        return integer_value(month);
-    case 3:
-        return integer_value(day);
-    default:
-        return none_value();
+        case 1: return integer_value(year);
+        case 2: return integer_value(month);
+        case 3: return integer_value(day);
+        default: return none_value();
     }
 }
 
@@ -371,14 +357,10 @@ Value callable_part(const Value& v, int64_t n) {
     Callable* c = v.callable;
     if (!c) return none_value();
     switch (n) {
-    case 1:
-        return v.type == Type::Function ? c->spec : v;
-    case 2:
-        return c->body;
-    case 3:
-        return c->spec;
-    default:
-        return none_value();
+        case 1: return v.type == Type::Function ? c->spec : v;
+        case 2: return c->body;
+        case 3: return c->spec;
+        default: return none_value();
     }
 }
 
@@ -394,31 +376,33 @@ Value element_at(const Value& v, int64_t n, Access how) {
         return series_values(v.series)[at];
     }
     switch (v.type) {
-    case Type::Tuple:
-        return n <= tuple_length(v) ? integer_value(v.tuple[n - 1]) : none_value();
-    case Type::Pair:
-        return n == 1 ? integer_value(v.pair.x) : n == 2 ? integer_value(v.pair.y) : none_value();
-    case Type::Time:
-        return time_part(v, n);
-    case Type::Date:
-        return date_part(v, n);
-    case Type::Object:
-        return how == Access::Pick ? none_value() : object_part(v, n);
-    case Type::Function: case Type::Native: case Type::Op: case Type::Routine:
-        return callable_part(v, n);
-    case Type::Image:
-        // `pick` counts from the first pixel, the ordinals from the position.
-        return image_pixel(v, how == Access::Pick ? n : int64_t(v.index) + n);
-    case Type::Struct:
-        // FIXME: the field values and layout of a struct come from the
-        // external-library layer.
-        return n == 1 ? v : none_value();
-    default:
-        return how == Access::First ? v : none_value();
+        case Type::Tuple:
+            return n <= tuple_length(v) ? integer_value(v.tuple[n - 1]) : none_value();
+        case Type::Pair:
+            return n == 1   ? integer_value(v.pair.x)
+                   : n == 2 ? integer_value(v.pair.y)
+                            : none_value();
+        case Type::Time: return time_part(v, n);
+        case Type::Date: return date_part(v, n);
+        case Type::Object: return how == Access::Pick ? none_value() : object_part(v, n);
+        case Type::Function:
+        case Type::Native:
+        case Type::Op:
+        case Type::Routine: return callable_part(v, n);
+        case Type::Image:
+            // `pick` counts from the first pixel, the ordinals from the position.
+            return image_pixel(v, how == Access::Pick ? n : int64_t(v.index) + n);
+        case Type::Struct:
+            // FIXME: the field values and layout of a struct come from the
+            // external-library layer.
+            return n == 1 ? v : none_value();
+        default: return how == Access::First ? v : none_value();
     }
 }
 
-bool at_tail(const Value& v) { return series_backed(v) && v.index >= v.series->length; }
+bool at_tail(const Value& v) {
+    return series_backed(v) && v.index >= v.series->length;
+}
 
 template <int N>
 void native_ordinal(Value& result, Value* args, int) {
@@ -499,57 +483,56 @@ Value poked_scalar(const Value& v, int64_t n, const Value& data) {
     bool ok;
     int64_t number = whole_number(data, ok);
     switch (v.type) {
-    case Type::Pair: {
-        if (!ok || n < 1 || n > 2) return none_value();
-        Value copy = v;
-        (n == 1 ? copy.pair.x : copy.pair.y) = number;
-        return copy;
-    }
-    case Type::Tuple: {
-        if (data.type != Type::Integer || n < 1 || n > tuple_length(v)) return none_value();
-        Value copy = v;
-        copy.tuple[n - 1] = uint8_t(data.integer);
-        return copy;
-    }
-    case Type::Time: {
-        if (!ok || n < 1 || n > 3) return none_value();
-        int64_t s = v.time.seconds, hours = s / 3600, minutes = s % 3600 / 60, seconds = s % 60;
-        int32_t nanos = v.time.nanos;
-        if (n == 1) hours = number;
-        if (n == 2) minutes = number;
-        if (n == 3) {
-            seconds = number;
-            nanos = 0;
-            if (data.type == Type::Decimal)
-                nanos = int32_t(std::llround((data.decimal - double(number)) * 1e9));
+        case Type::Pair: {
+            if (!ok || n < 1 || n > 2) return none_value();
+            Value copy = v;
+            (n == 1 ? copy.pair.x : copy.pair.y) = number;
+            return copy;
         }
-        // Integer arithmetic wraps rather than overflowing. The fraction
-        // carries into the seconds so that both keep the sign of the whole
-        // time, as every other time value has them.
-        uint64_t total = uint64_t(hours) * 3600 + uint64_t(minutes) * 60 + uint64_t(seconds);
-        constexpr int32_t k_second = 1000000000;
-        if (nanos >= k_second) total += 1, nanos -= k_second;
-        if (nanos <= -k_second) total -= 1, nanos += k_second;
-        if (int64_t(total) > 0 && nanos < 0) total -= 1, nanos += k_second;
-        if (int64_t(total) < 0 && nanos > 0) total += 1, nanos -= k_second;
-        return time_value(int64_t(total), nanos);
-    }
-    case Type::Date: {
-        if (data.type != Type::Integer || n < 1 || n > 3) return none_value();
-        int64_t year;
-        int month, day;
-        civil_from_days(v.date.day, year, month, day);
-        int64_t parts[3] = {year, month, day};
-        parts[n - 1] = data.integer;
-        if (parts[0] < -1000000 || parts[0] > 1000000 || parts[1] < -1000000 ||
-            parts[1] > 1000000 || parts[2] < -100000000 || parts[2] > 100000000)
-            return none_value();
-        Value copy = v;
-        copy.date.day = days_from_civil(parts[0], parts[1], parts[2]);
-        return copy;
-    }
-    default:
-        return none_value();
+        case Type::Tuple: {
+            if (data.type != Type::Integer || n < 1 || n > tuple_length(v)) return none_value();
+            Value copy = v;
+            copy.tuple[n - 1] = uint8_t(data.integer);
+            return copy;
+        }
+        case Type::Time: {
+            if (!ok || n < 1 || n > 3) return none_value();
+            int64_t s = v.time.seconds, hours = s / 3600, minutes = s % 3600 / 60, seconds = s % 60;
+            int32_t nanos = v.time.nanos;
+            if (n == 1) hours = number;
+            if (n == 2) minutes = number;
+            if (n == 3) {
+                seconds = number;
+                nanos = 0;
+                if (data.type == Type::Decimal)
+                    nanos = int32_t(std::llround((data.decimal - double(number)) * 1e9));
+            }
+            // Integer arithmetic wraps rather than overflowing. The fraction
+            // carries into the seconds so that both keep the sign of the whole
+            // time, as every other time value has them.
+            uint64_t total = uint64_t(hours) * 3600 + uint64_t(minutes) * 60 + uint64_t(seconds);
+            constexpr int32_t k_second = 1000000000;
+            if (nanos >= k_second) total += 1, nanos -= k_second;
+            if (nanos <= -k_second) total -= 1, nanos += k_second;
+            if (int64_t(total) > 0 && nanos < 0) total -= 1, nanos += k_second;
+            if (int64_t(total) < 0 && nanos > 0) total += 1, nanos -= k_second;
+            return time_value(int64_t(total), nanos);
+        }
+        case Type::Date: {
+            if (data.type != Type::Integer || n < 1 || n > 3) return none_value();
+            int64_t year;
+            int month, day;
+            civil_from_days(v.date.day, year, month, day);
+            int64_t parts[3] = {year, month, day};
+            parts[n - 1] = data.integer;
+            if (parts[0] < -1000000 || parts[0] > 1000000 || parts[1] < -1000000 ||
+                parts[1] > 1000000 || parts[2] < -100000000 || parts[2] > 100000000)
+                return none_value();
+            Value copy = v;
+            copy.date.day = days_from_civil(parts[0], parts[1], parts[2]);
+            return copy;
+        }
+        default: return none_value();
     }
 }
 
@@ -606,8 +589,8 @@ Value insert_into(const Value& target, const Value& v, bool only, int64_t count)
     if (is_block_type(target.type)) {
         Value single;
         CellSpan cells = cells_of(v, only, s, single);
-        return series_value(target.type, s, insert_repeated(s, position, cells.cells, cells.length,
-                                                            count));
+        return series_value(target.type, s,
+                            insert_repeated(s, position, cells.cells, cells.length, count));
     }
     uint8_t scratch;
     if (is_text_type(target.type)) {
@@ -683,7 +666,8 @@ void native_change(Value& result, Value* args, int) {
         // them together replace one run of the original elements. Nothing is
         // removed when the new elements could not be inserted.
         repeated_total(s, cells.length, count);
-        int64_t removed = replaced > 0 && count > INT32_MAX / replaced ? INT32_MAX : replaced * count;
+        int64_t removed =
+            replaced > 0 && count > INT32_MAX / replaced ? INT32_MAX : replaced * count;
         series_remove(s, position, removed > INT32_MAX ? INT32_MAX : int32_t(removed));
         result = series_value(target.type, s,
                               insert_repeated(s, position, cells.cells, cells.length, count));
@@ -713,8 +697,8 @@ void native_remove(Value& result, Value* args, int) {
     const Value& target = args[0];
     result = target;
     if (!target.series || !is_editable_type(target.type)) return;
-    int64_t count = has_refinement(args, "part") ? part_count(target, refinement_arg(args, "part"))
-                                                 : 1;
+    int64_t count =
+        has_refinement(args, "part") ? part_count(target, refinement_arg(args, "part")) : 1;
     if (count <= 0) return;
     series_remove(target.series, target.index, count > INT32_MAX ? INT32_MAX : int32_t(count));
 }
@@ -723,7 +707,8 @@ void native_clear(Value& result, Value* args, int) {
     const Value& target = args[0];
     result = target;
     if (!target.series || !is_editable_type(target.type)) return;
-    if (target.index < target.series->length) series_set_length(target.series, clamped_index(target));
+    if (target.index < target.series->length)
+        series_set_length(target.series, clamped_index(target));
 }
 
 // How many elements `reverse/part` turns round. A series range ends the part
@@ -765,8 +750,8 @@ Value copy_object(const Value& v) {
     Value copy = object_value(fresh);
     for (int32_t i = 0; i < source->count; i++) {
         // The copy's own `self` names the copy, not the object it came from.
-        bool own_self = is_self_name(source->names[i]) &&
-                        source->values[i].type == Type::Object && source->values[i].object == source;
+        bool own_self = is_self_name(source->names[i]) && source->values[i].type == Type::Object &&
+                        source->values[i].object == source;
         scope_append(fresh, source->names[i], own_self ? copy : source->values[i]);
     }
     return copy;
@@ -822,9 +807,13 @@ void native_as_binary(Value& result, Value* args, int) {
     result = v.type == Type::String && v.series ? series_value(Type::Binary, v.series) : v;
 }
 
-void native_new_line(Value& result, Value* args, int) { result = args[0]; }
+void native_new_line(Value& result, Value* args, int) {
+    result = args[0];
+}
 
-void native_new_line_q(Value& result, Value*, int) { result = logic_value(false); }
+void native_new_line_q(Value& result, Value*, int) {
+    result = logic_value(false);
+}
 
 const NativeEntry k_rows[] = {
     {"first", "series", native_first},
@@ -870,6 +859,8 @@ KELVO_NATIVE_GROUP(series, k_rows)
 
 // Inserting into an object does nothing unless the port layer links in its
 // own definition, which takes precedence over this one.
-[[gnu::weak]] Value port_insert(const Value& port, const Value&) { return port; }
+[[gnu::weak]] Value port_insert(const Value& port, const Value&) {
+    return port;
+}
 
 }  // namespace kelvo

@@ -11,7 +11,9 @@ namespace kelvo {
 
 // Text comparisons that ignore case fold ASCII letters only: a character is
 // one byte with no encoding.
-inline uint8_t fold_byte(uint8_t c) { return c >= 'A' && c <= 'Z' ? uint8_t(c + 32) : c; }
+inline uint8_t fold_byte(uint8_t c) {
+    return c >= 'A' && c <= 'Z' ? uint8_t(c + 32) : c;
+}
 
 // A decimal truncated toward zero into the 32-bit range (NaN gives 0).
 inline int64_t truncate_to_int32(double d) {
@@ -33,14 +35,10 @@ inline bool is_positioned_series(const Value& v) {
 // series that series' remaining length. Any other range stands for nothing.
 inline int64_t part_count(const Value& target, const Value& range) {
     switch (range.type) {
-    case Type::Integer:
-        return range.integer;
-    case Type::Decimal:
-        return truncate_to_int32(range.decimal);
-    case Type::Logic:
-        return range.logic ? 1 : 0;
-    default:
-        break;
+        case Type::Integer: return range.integer;
+        case Type::Decimal: return truncate_to_int32(range.decimal);
+        case Type::Logic: return range.logic ? 1 : 0;
+        default: break;
     }
     if (!is_positioned_series(range)) return 0;
     if (range.series == target.series) return int64_t(range.index) - clamped_index(target);

@@ -44,13 +44,13 @@ void native_value_q(Value& out, Value* args, int) {
     out = logic_value(has);
 }
 
-void native_unbind(Value& out, Value* args, int) { out = args[0]; }
+void native_unbind(Value& out, Value* args, int) {
+    out = args[0];
+}
 
 const NativeEntry k_rows[] = {
-    {"get", "'word", native_get},
-    {"set", "'word value", native_set},
-    {"unset", "word", native_unset},
-    {"value?", "'word", native_value_q},
+    {"get", "'word", native_get},       {"set", "'word value", native_set},
+    {"unset", "word", native_unset},    {"value?", "'word", native_value_q},
     {"unbind", "words", native_unbind},
 };
 

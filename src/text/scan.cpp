@@ -551,7 +551,6 @@ Value scan_hex_binary(const Scanner& sc, const char*& p) {
     return series_value(Type::Binary, s);
 }
 
-
 // `64#`: the cursor is after the `#`.
 Value scan_base64_binary(const Scanner& sc, const char*& p) {
     Series* s = series_new(SeriesKind::Bytes, 64);
