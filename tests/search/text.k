@@ -28,7 +28,10 @@ probe split ",a," #","              ; expect: ["" "a" ""]
 probe split next "a,b" #","         ; expect: ["" "b"]
 probe split [a b] #","              ; expect: []
 
-; the built-in replace replaces every equal element of a block in a new block
+; FIXME: the word `replace` still holds the built-in native (every equal element
+; of a block, in a new block; text unchanged). The library's `replace` changes
+; the target in place, first occurrence only: these four lines will then expect
+; [z 1 a 2], [z 1 a 2], [1 2] and "axc".
 b: [a 1 a 2]
 probe replace b 'a 'z               ; expect: [z 1 z 2]
 probe b                             ; expect: [a 1 a 2]
