@@ -8,13 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "boot/boot.h"
+#include "boot_once.h"
 #include "core/type_ops.h"
 #include "natives/native.h"
 
 namespace kelvo {
-
-void init_stack_guard(void* base);
 
 namespace {
 
@@ -75,26 +73,9 @@ KELVO_LAYER(widget, register_widget_layer, &widget_natives)
 
 namespace {
 
-// Boots once for every test in this program, with the widget layer added.
-void boot_with_widgets() {
-    static bool booted = false;
-    if (booted) return;
-    booted = true;
-    int marker = 0;
-    gc_init();
-    init_stack_guard(&marker);
-    ASSERT_TRUE(add_layer(&widget_layer));
-    boot();
-}
-
-std::string formed(const char* code) {
-    Value result = run_top_level(load_text(code, std::strlen(code)));
-    return form_text(result);
-}
-
 class LayerTest : public ::testing::Test {
    protected:
-    static void SetUpTestSuite() { boot_with_widgets(); }
+    static void SetUpTestSuite() { boot_once(); }
 };
 
 TEST_F(LayerTest, AddedLayerNativeAndRowServeScripts) {
@@ -115,7 +96,7 @@ TEST_F(LayerTest, AddedLayerNativeAndRowServeScripts) {
         {"index? find reduce [make-widget 1 make-widget 13] make-widget 3", "2"},
         {"length? unique reduce [make-widget 1 make-widget 11 make-widget 2]", "2"},
     };
-    for (const Case& c : cases) EXPECT_EQ(formed(c.code), c.expected) << c.code;
+    for (const Case& c : cases) EXPECT_EQ(formed_result(c.code), c.expected) << c.code;
 }
 
 TEST_F(LayerTest, LayersAfterBootAreRefused) {
