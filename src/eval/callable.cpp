@@ -9,6 +9,7 @@
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "core/type_ops.h"
 #include "eval/error.h"
 #include "eval/eval.h"
 #include "text/text.h"
@@ -16,9 +17,6 @@
 namespace kelvo {
 
 Callable* g_current_native = nullptr;
-
-// Routine calls live with the external-library layer.
-Value call_routine(Callable* c, Value* slots, int count);
 
 namespace {
 
@@ -335,7 +333,12 @@ struct FrameRestore {
 }  // namespace
 
 Value call_callable(Callable* c, Value* slots, int count) {
-    if (c->is_routine) return call_routine(c, slots, count);
+    if (c->is_routine) {
+        // Routines are called by the external-library layer's row; without
+        // one a routine gives none.
+        const TypeOps* ops = type_ops(Type::Routine);
+        return ops && ops->call ? ops->call(c, slots, count) : none_value();
+    }
     if (c->is_native) return call_native(c, slots, count);
     check_stack_depth();
     Scope* s = c->scope;
