@@ -102,14 +102,14 @@ reflect: func [
             title [select value 'title]
         ] [none]
     ]
-    cause-error 'script 'cannot-use reduce ['reflect type? :value]
+    cause-error 'script 'cannot-use reduce ['reflect mold type? :value]
 ]
 spec-types: func [spec [block!] /local out name types] [
     out: copy []
     parse spec [any [
         /local to end
         | set name [word! | lit-word! | get-word! | refinement!] set types opt block! (
-            append out either block? types [copy types] [none]
+            append/only out either block? types [copy types] [none]
         )
         | skip
     ]]
