@@ -36,12 +36,17 @@ get-path?: func ["True for a get-path, or a path whose first element is a get-wo
     found? all [path? :value not empty? value get-word? first value]
 ]
 any-path?: func ["True for any kind of path." value] [
-    any [path? :value lit-path? :value set-path? :value get-path? :value]
+    found? any [path? :value lit-path? :value set-path? :value get-path? :value]
 ]
-to-get-path: func ["A path whose first word is a get-word." value /local path] [
-    path: to path! :value
-    if all [not empty? path any-word? first path] [change path to get-word! first path]
-    path
+to-get-path: func ["A path whose first word is a get-word." value /local text] [
+    if any-path? :value [
+        ; The elements of a path are read back through its text.
+        text: mold :value
+        if find ":'" first text [remove text]
+        if #":" = last text [remove back tail text]
+        return to get-path! text
+    ]
+    to get-path! :value
 ]
 typeset?: func ["True for a block of datatypes (this system's typesets)." value] [
     found? all [block? :value not empty? value parse value [some datatype!]]
@@ -76,7 +81,7 @@ to-typeset: func [
 ]
 any-object?: func ["True for an object or a port." value] [any [object? :value port? :value]]
 scalar?: func ["True for a number, char, pair, tuple, money, time or date." value] [
-    found? find [integer! decimal! char! pair! tuple! money! time! date!] to word! type? :value
+    found? find [integer! decimal! char! pair! tuple! money! time! date!] to word! mold type? :value
 ]
 
 ; -- reflection ---------------------------------------------------------------
