@@ -16,6 +16,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -294,6 +295,34 @@ void native_suffix(Value& result, Value* args, int) {
         result = file_value(std::string_view(text).substr(found));
 }
 
+// A host clock reading as a date in the local zone.
+Value local_date(int64_t seconds_since_epoch) {
+    std::time_t clock = std::time_t(seconds_since_epoch);
+    std::tm local{};
+    if (!localtime_r(&clock, &local)) return none_value();
+    int64_t day = days_from_civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    int64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    return date_value(day, seconds, 0, int32_t(local.tm_gmtoff / 60), true);
+}
+
+// `query` of a file or directory: an object with its `size` (none for a
+// directory), its modification `date` and its `type` (file or directory);
+// none when there is no such file. Other targets (ports included) give none.
+void native_query(Value& result, Value* args, int) {
+    const Value& target = args[0];
+    result = none_value();
+    if (!is_path_text(target)) return;
+    HostStat status = host_stat(local_path(target));
+    if (!status.exists) return;
+    Scope* info = scope_new(g_root_scope, 4);
+    scope_append(info, intern("size"),
+                 status.is_directory ? none_value() : integer_value(status.size));
+    scope_append(info, intern("date"), local_date(status.modified));
+    scope_append(info, intern("type"),
+                 make_word(Type::Word, status.is_directory ? "directory" : "file"));
+    result = object_value(info);
+}
+
 // Host paths use "/" as their separator, so the local form is the text
 // itself; the KELVO form turns "\" separators into "/".
 void native_to_local_file(Value& result, Value* args, int) {
@@ -329,6 +358,7 @@ const NativeEntry k_rows[] = {
     {"split-path", "target", native_split_path},
     {"dirize", "path", native_dirize},
     {"suffix?", "path", native_suffix},
+    {"query", "target /mode", native_query},
     {"to-local-file", "path", native_to_local_file},
     {"to-kelvo-file", "path", native_to_kelvo_file},
 };

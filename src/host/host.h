@@ -62,6 +62,7 @@ struct HostStat {
     bool exists = false;
     bool is_directory = false;
     int64_t size = 0;
+    int64_t modified = 0;  // seconds since 1970-01-01 UTC
 };
 // Status of a host path; a trailing separator is ignored. An unusable path
 // does not exist.

@@ -73,6 +73,11 @@ Value arith_values(ArithOp op, const Value& a, const Value& b);
 // ignoring ASCII case unless `case_sensitive`.
 int compare_values(const Value& a, const Value& b, bool case_sensitive = false);
 
+// `insert` into a series value at its position (series.cpp): a block's
+// elements one by one unless `only`; the result is the series just after
+// what went in (a binary: at the insertion point).
+Value series_insert_into(const Value& target, const Value& v, bool only);
+
 // Equality as `equal?` sees it, and strict equality (search.cpp).
 bool values_equal(const Value& a, const Value& b, bool strict = false);
 // The looser match of searching (`find`, `select`, path word selectors).

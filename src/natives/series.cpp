@@ -631,29 +631,22 @@ void native_insert(Value& result, Value* args, int) {
     result = insert_into(target, args[1], has_refinement(args, "only"), dup_count(args));
 }
 
-// `append` as a running system has it: /only inserts a block as one value,
-// and the result is the series at its head.
+// `append` as a running system has it: the value goes in exactly as `insert`
+// would put it at the tail (a block into text gives its elements' texts with
+// nothing between them; /only inserts a block as one value), and the result
+// is the series at its head.
 void native_append(Value& result, Value* args, int) {
     const Value& target = args[0];
-    const Value& v = args[1];
     result = target;
     if (const TypeOps* ops = type_ops(target.type); ops && ops->insert) {
-        result = ops->insert(target, v, true);
+        result = ops->insert(target, args[1], true);
         return;
     }
-    if (!target.series || !is_editable_type(target.type)) return;
+    if (!target.series || (!is_editable_type(target.type) && target.type != Type::Paren)) return;
+    Value at_tail = target;
+    at_tail.index = target.series->length;
+    insert_into(at_tail, args[1], has_refinement(args, "only"), 1);
     result.index = 0;
-    Series* s = target.series;
-    uint8_t scratch;
-    if (target.type == Type::Block) {
-        Value single;
-        CellSpan cells = cells_of(v, has_refinement(args, "only"), s, single);
-        insert_repeated(s, s->length, cells.cells, cells.length, 1);
-    } else if (target.type == Type::Binary) {
-        insert_bytes(s, s->length, bytes_of(v, scratch), 1);
-    } else {
-        insert_bytes(s, s->length, text_of(v, scratch), 1);
-    }
 }
 
 // How many elements `change` replaces: 1, or what /part says (never below 0).
@@ -869,6 +862,10 @@ const NativeEntry k_rows[] = {
 };
 
 }  // namespace
+
+Value series_insert_into(const Value& target, const Value& v, bool only) {
+    return insert_into(target, v, only, 1);
+}
 
 KELVO_NATIVE_GROUP(series, k_rows)
 
