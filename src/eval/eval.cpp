@@ -19,6 +19,7 @@
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "core/type_ops.h"
 #include "eval/callable.h"
 #include "eval/error.h"
 #include "graphics/image.h"
@@ -329,7 +330,11 @@ bool select_step(const Value& v, const Value& s, Value& out, SelectFault& fault)
             out = char_value(series_bytes(v.series)[from + s.integer - 1]);
             return true;
         }
-        default: break;
+        default:
+            if (const TypeOps* ops = type_ops(v.type); ops && ops->select) {
+                if (ops->select(v, s, out)) return true;
+            }
+            break;
     }
     return fail(fault, "invalid-path", selector_name(s));
 }
@@ -498,7 +503,13 @@ void assign_step(Value* holder, const Value& target, const Value& s, const Value
             series_bytes(series)[from + s.integer - 1] = byte;
             return;
         }
-        default: return;
+        default:
+            if (const TypeOps* ops = type_ops(target.type); ops && ops->assign) {
+                Value cell = holder && holder->type == target.type ? *holder : target;
+                if (ops->assign(cell, s, nv) && holder && holder->type == target.type)
+                    *holder = cell;
+            }
+            return;
     }
 }
 

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/type_ops.h"
 #include "graphics/image.h"
 #include "natives/native.h"
 #include "natives/series_support.h"
@@ -393,8 +394,10 @@ Value element_at(const Value& v, int64_t n, Access how) {
             // `pick` counts from the first pixel, the ordinals from the position.
             return image_pixel(v, how == Access::Pick ? n : int64_t(v.index) + n);
         case Type::Struct:
-            // FIXME: the field values and layout of a struct come from the
-            // external-library layer.
+            if (const TypeOps* ops = type_ops(v.type); ops && ops->pick) {
+                Value out;
+                return ops->pick(v, n, out) ? out : none_value();
+            }
             return n == 1 ? v : none_value();
         default: return how == Access::First ? v : none_value();
     }
