@@ -82,6 +82,10 @@ struct StructRecord {
     uint32_t size;
     uint32_t align;  // the largest field alignment, for nesting
     bool starts_with_pointer;
+    // Offsets of the address slots inside inline nested fields, which no
+    // script value can reach but raw bytes could fill.
+    int32_t inline_pointer_count;
+    uint32_t* inline_pointer_offsets;
 };
 
 constexpr int k_routine_max_args = 16;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "core/gc.h"
 #include "core/series.h"
@@ -109,6 +110,7 @@ StructRecord* lay_out(const Value& spec, int depth, int64_t& budget) {
     StructRecord* record = gc_new<StructRecord>();
     record->fields = gc_array<StructField>(size_t(count));
     record->align = 1;
+    std::vector<uint32_t> inline_pointers;
     uint64_t offset = 0;
     for (int32_t i = from; i < length; i++) {
         if (!declares_field(items, i, length)) continue;
@@ -122,15 +124,23 @@ StructRecord* lay_out(const Value& spec, int depth, int64_t& budget) {
         StructField& field = record->fields[record->field_count++];
         field.name = items[i].word.symbol;
         field.type_text = text;
+        StructRecord* nested = nullptr;
         if (code == CType::Struct && type_at + 1 < type_length &&
             type_items[type_at + 1].type == Type::Block) {
-            StructRecord* nested = lay_out(type_items[type_at + 1], depth + 1, budget);
+            nested = lay_out(type_items[type_at + 1], depth + 1, budget);
             shape = {FieldKind::Inline, nested->size, nested->align};
             field.inline_starts_with_pointer = nested->starts_with_pointer;
         }
         field.kind = shape.kind;
         offset = round_up(offset, shape.align);
         field.offset = uint32_t(offset);
+        if (nested) {
+            for (int f = 0; f < nested->field_count; f++)
+                if (is_pointer_kind(nested->fields[f].kind))
+                    inline_pointers.push_back(field.offset + nested->fields[f].offset);
+            for (int p = 0; p < nested->inline_pointer_count; p++)
+                inline_pointers.push_back(field.offset + nested->inline_pointer_offsets[p]);
+        }
         field.size = shape.size;
         offset += shape.size;
         if (offset > k_max_struct_size) bad_spec();
@@ -142,6 +152,10 @@ StructRecord* lay_out(const Value& spec, int depth, int64_t& budget) {
         i++;
     }
     record->size = uint32_t(round_up(offset, record->align));
+    record->inline_pointer_count = int32_t(inline_pointers.size());
+    record->inline_pointer_offsets = static_cast<uint32_t*>(
+        gc_alloc_bytes(sizeof(uint32_t) * (inline_pointers.size() ? inline_pointers.size() : 1)));
+    std::copy(inline_pointers.begin(), inline_pointers.end(), record->inline_pointer_offsets);
     return record;
 }
 
@@ -292,9 +306,9 @@ void restore_pointers(StructRecord* record) {
             store_pointer(
                 record, i, record->owned[i],
                 record->owned[i] ? static_cast<StructRecord*>(record->owned[i])->data : nullptr);
-        else if (field.kind == FieldKind::Inline && field.inline_starts_with_pointer)
-            std::memset(record->data + field.offset, 0, field.size);
     }
+    for (int p = 0; p < record->inline_pointer_count; p++)
+        std::memset(record->data + record->inline_pointer_offsets[p], 0, sizeof(void*));
 }
 
 StructRecord* allocate(const Value& spec) {

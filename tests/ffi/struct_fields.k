@@ -54,6 +54,8 @@ print none? u/name                          ; expect: true
 v: make struct! [name [string] next [struct!]] #{FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF}
 probe second v                              ; expect: [none none]
 print equal? third v #{00000000000000000000000000000000} ; expect: true
+w: make struct! [a [int] in [struct! [x [int] s [string]]]] #{010000000000000002000000FFFFFFFFFFFFFFFFFFFFFFFF}
+probe third w                               ; expect: #{010000000000000002000000FFFFFFFF0000000000000000}
 
 ; Struct-pointer fields, a struct that points to itself molds with a cut.
 node: make struct! [value [int] next [struct!]] [1]
