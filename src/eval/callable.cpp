@@ -204,12 +204,15 @@ Value gather_special(Callable* c, const Value& block, int32_t& position) {
         switch (Type(slots[0].datatype)) {
             case Type::Function: more = 2; break;
             case Type::Routine: more = 3; break;
-            case Type::Struct: more = position >= block.series->length ? 0 : 1; break;
             default: more = 1; break;
         }
     }
     int count = 1;
     for (int i = 0; i < more; i++) slots[count++] = eval_expr(block, position);
+    // make struct! takes its initial data from a further value when there is one.
+    if (slots[0].type == Type::Datatype && Type(slots[0].datatype) == Type::Struct &&
+        position < block.series->length)
+        slots[count++] = eval_expr(block, position);
     if (slots[0].type == Type::Datatype && Type(slots[0].datatype) == Type::Function &&
         next_is_make_or_paren(block, position))
         slots[count++] = eval_expr(block, position);
