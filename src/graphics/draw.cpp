@@ -300,20 +300,33 @@ class CoverageMask {
         if (max_x <= double(m_box.x0) || min_x >= double(m_box.x1) || max_y <= double(m_box.y0) ||
             min_y >= double(m_box.y1))
             return;
+        int64_t first_row =
+            std::max(m_box.y0, int64_t(std::floor(std::max(min_y, -1.0 + m_box.y0))));
+        int64_t end_row = std::min(m_box.y1, int64_t(std::ceil(std::min(max_y, 1.0 + m_box.y1))));
+        if (first_row >= end_row) return;
+        m_left_origin = first_row;
+        m_left_used = false;
         m_edges.clear();
         for (int i = 0; i < count; ++i) {
             const Point& a = points[i];
             const Point& b = points[(i + 1) % count];
             if (a.y == b.y) continue;
             if (std::min(a.x, b.x) >= double(m_box.x1)) continue;  // crosses only past the mask
-            m_edges.push_back({a, b, std::min(a.y, b.y), std::max(a.y, b.y), a.y < b.y ? 1 : -1});
+            double top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+            int direction = a.y < b.y ? 1 : -1;
+            if (std::max(a.x, b.x) < double(m_box.x0)) {
+                add_left_winding(top, bottom, direction, end_row);
+                continue;
+            }
+            m_edges.push_back({a, b, top, bottom, direction});
         }
-        if (m_edges.empty()) return;
+        if (m_left_used) {
+            int32_t running = 0;
+            for (int32_t& w : m_left) running += w, w = running;
+        }
+        if (m_edges.empty() && !m_left_used) return;
         std::sort(m_edges.begin(), m_edges.end(),
                   [](const Edge& p, const Edge& q) { return p.top < q.top; });
-        int64_t first_row =
-            std::max(m_box.y0, int64_t(std::floor(std::max(min_y, -1.0 + m_box.y0))));
-        int64_t end_row = std::min(m_box.y1, int64_t(std::ceil(std::min(max_y, 1.0 + m_box.y1))));
         m_active.clear();
         size_t next = 0;
         for (int64_t row = first_row; row < end_row; ++row) {
@@ -323,7 +336,7 @@ class CoverageMask {
                 std::remove_if(m_active.begin(), m_active.end(),
                                [row](const Edge* e) { return e->bottom <= double(row); }),
                 m_active.end());
-            if (m_active.empty()) continue;
+            if (m_active.empty() && !m_left_used) continue;
             add_row(row);
         }
         m_touched = true;
@@ -349,12 +362,43 @@ class CoverageMask {
         int direction;
     };
 
+    // The y of sub-scanline `s` counted from the first row of the polygon;
+    // the same expression add_row samples at.
+    double sample_y(int64_t s) const {
+        return double(m_left_origin + s / k_sub_scanlines) +
+               (double(s % k_sub_scanlines) + 0.5) / k_sub_scanlines;
+    }
+    // The first sub-scanline at or below y (within 0..limit).
+    int64_t first_sample_from(double y, int64_t limit) const {
+        double guess = (y - double(m_left_origin)) * k_sub_scanlines - 0.5;
+        int64_t s = std::clamp<int64_t>(
+            truncate_real(std::ceil(std::clamp(guess, -2.0, double(limit) + 2))), 0, limit);
+        while (s > 0 && sample_y(s - 1) >= y) --s;
+        while (s < limit && sample_y(s) < y) ++s;
+        return s;
+    }
+    // An edge wholly left of the mask crosses no cell; it only adds its
+    // direction to the winding of the sub-scanlines it spans, kept as a
+    // difference array over them (made prefix sums once all edges are in).
+    void add_left_winding(double top, double bottom, int direction, int64_t end_row) {
+        int64_t limit = (end_row - m_left_origin) * k_sub_scanlines;
+        if (!m_left_used) {
+            m_left.assign(size_t(limit + 1), 0);
+            m_left_used = true;
+        }
+        int64_t from = first_sample_from(top, limit), to = first_sample_from(bottom, limit);
+        if (from >= to) return;
+        m_left[size_t(from)] += direction;
+        m_left[size_t(to)] -= direction;
+    }
+
     void add_row(int64_t row) {
         double* cells = m_cells.data() + size_t((row - m_box.y0) * m_width);
         int64_t full_low = m_width, full_high = -1;
         for (int j = 0; j < k_sub_scanlines; ++j) {
             double y = double(row) + (j + 0.5) / k_sub_scanlines;
-            int winding = 0;
+            int winding =
+                m_left_used ? m_left[size_t((row - m_left_origin) * k_sub_scanlines + j)] : 0;
             m_crossings.clear();
             for (const Edge* e : m_active) {
                 const Point& a = e->a;
@@ -429,6 +473,11 @@ class CoverageMask {
     bool m_touched = false;
     std::vector<double> m_cells;
     std::vector<int32_t> m_full;
+    // Winding from edges left of the mask, per sub-scanline of the polygon
+    // being added, counted from row m_left_origin.
+    std::vector<int32_t> m_left;
+    int64_t m_left_origin = 0;
+    bool m_left_used = false;
     std::vector<Edge> m_edges;
     std::vector<const Edge*> m_active;
     std::vector<Crossing> m_crossings;
