@@ -46,6 +46,8 @@ constexpr double k_real_limit = 1e150;
 constexpr int k_stack_depth = 32;
 constexpr int k_dash_slots = 8;
 constexpr int k_sub_scanlines = 32;
+// Polygons with at most this many edges skip the active edge list.
+constexpr size_t k_small_polygon = 8;
 // Cells in one band of a coverage mask.
 constexpr int64_t k_band_cells = int64_t(1) << 22;
 // Dash pieces one stroke may cut; a pattern finer than that over a long path
@@ -80,6 +82,13 @@ double number_of(const Value& v) {
 // An integer, or a decimal truncated.
 int64_t integer_of(const Value& v) {
     return v.type == Type::Integer ? clamp_coord(v.integer) : truncate_real(v.decimal);
+}
+
+// A value in 0..255 rounded half away from zero, without a library call:
+// the fraction is exact, so a value a hair below one half stays below.
+inline uint8_t round_byte(double v) {
+    int whole = int(v);
+    return uint8_t(whole + (v - whole >= 0.5));
 }
 
 struct Rgb {
@@ -135,10 +144,10 @@ struct Canvas {
         if (!(coverage > 0) || x < x0 || x >= x1 || y < y0 || y >= y1) return;
         double k = std::min(coverage, 1.0), rest = 1 - k;
         uint8_t* p = at(x, y);
-        p[0] = uint8_t(std::round(rest * p[0] + k * c.r));
-        p[1] = uint8_t(std::round(rest * p[1] + k * c.g));
-        p[2] = uint8_t(std::round(rest * p[2] + k * c.b));
-        p[3] = uint8_t(std::round(rest * p[3]));
+        p[0] = round_byte(rest * p[0] + k * c.r);
+        p[1] = round_byte(rest * p[1] + k * c.g);
+        p[2] = round_byte(rest * p[2] + k * c.b);
+        p[3] = round_byte(rest * p[3]);
     }
 };
 
@@ -213,7 +222,17 @@ void thick_segment(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int
     int64_t first, last;
     if (!visible_steps(line, canvas, k, first, last)) return;
     if (k == 0) {
-        for (int64_t t = first; t <= last; ++t) canvas.set(line.x_at(t), line.y_at(t), colour);
+        // From the first visible step on, the error term runs as usual: it
+        // is dx (1 + moves along y) - dy (1 + moves along x) at any step.
+        int64_t x = line.x_at(first), y = line.y_at(first);
+        int64_t error = int64_t(__int128(line.dx) * (1 + line.y_moves(first)) -
+                                __int128(line.dy) * (1 + line.x_moves(first)));
+        for (int64_t t = first; t <= last; ++t) {
+            canvas.set(x, y, colour);
+            int64_t twice = 2 * error;
+            if (twice > -line.dy) error -= line.dy, x += line.sx;
+            if (twice < line.dx) error += line.dx, y += line.sy;
+        }
         return;
     }
     // Both coordinates move monotonically with t, so the squares touching a
@@ -325,9 +344,17 @@ class CoverageMask {
             for (int32_t& w : m_left) running += w, w = running;
         }
         if (m_edges.empty() && !m_left_used) return;
+        m_active.clear();
+        if (m_edges.size() <= k_small_polygon) {
+            // A stroke's quadrilaterals and caps: every edge stays active;
+            // the crossing test passes over those outside a row.
+            for (const Edge& e : m_edges) m_active.push_back(&e);
+            for (int64_t row = first_row; row < end_row; ++row) add_row(row);
+            m_touched = true;
+            return;
+        }
         std::sort(m_edges.begin(), m_edges.end(),
                   [](const Edge& p, const Edge& q) { return p.top < q.top; });
-        m_active.clear();
         size_t next = 0;
         for (int64_t row = first_row; row < end_row; ++row) {
             while (next < m_edges.size() && m_edges[next].top < double(row + 1))
@@ -403,7 +430,8 @@ class CoverageMask {
             for (const Edge* e : m_active) {
                 const Point& a = e->a;
                 const Point& b = e->b;
-                if (!((a.y <= y && y < b.y) || (b.y <= y && y < a.y))) continue;
+                // yA <= y < yB or yB <= y < yA
+                if (!(e->top <= y && y < e->bottom)) continue;
                 double x = a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x);
                 if (x < double(m_box.x0))
                     winding += e->direction;  // only the winding reaches the mask
@@ -448,7 +476,8 @@ class CoverageMask {
     // the difference array `m_full` (cell indexes relative to the mask).
     void add_span(double* cells, double a, double b, int64_t& full_low, int64_t& full_high) {
         if (!(b > a)) return;
-        int64_t ma = int64_t(std::floor(a)), mb = int64_t(std::floor(b));
+        // Both ends lie inside the mask, at x >= 0: truncation is floor.
+        int64_t ma = int64_t(a), mb = int64_t(b);
         int64_t ra = ma - m_box.x0, rb = mb - m_box.x0;
         if (ma == mb) {
             cells[ra] += (b - a) / k_sub_scanlines;
