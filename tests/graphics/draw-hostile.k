@@ -83,3 +83,8 @@ print img/size                                        ; expect: 16x16
 ; a huge stretched image copy costs the visible pixels only
 img: draw 16x16 compose [image (make image! [2x2 255.0.0]) -100000x-100000 1000000000x1000000000]
 print touched img                                     ; expect: 256
+
+; sizes below 1 make a 1x1 image; an image that is all clip draws nothing
+print mold draw 0x0 [color 255.0.0 line 0x0 5x5]        ; expect: make image! [1x1]
+print first draw -5x-5 [fill-pen 255.0.0 circle 0x0 9]   ; expect: 255.0.0.0
+print first draw 1x1 [clip 1x1 0x0 flood]               ; expect: 0.0.0.0
