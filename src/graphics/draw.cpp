@@ -300,12 +300,16 @@ struct CellBox {
 
 class CoverageMask {
    public:
+    // Every cell is zero between shapes (finish clears what a shape
+    // touched), so starting a band only sizes the storage.
     void begin(const CellBox& band) {
         m_box = band;
         m_width = band.x1 - band.x0;
-        m_cells.assign(size_t(m_width * (band.y1 - band.y0)), 0.0);
-        m_full.assign(size_t(m_width + 1), 0);
-        m_touched = false;
+        int64_t rows = band.y1 - band.y0;
+        if (m_cells.size() < size_t(m_width * rows)) m_cells.resize(size_t(m_width * rows), 0.0);
+        if (m_full.size() < size_t(m_width + 1)) m_full.resize(size_t(m_width + 1), 0);
+        m_row_low.assign(size_t(rows), m_width);
+        m_row_high.assign(size_t(rows), 0);
     }
 
     void add_polygon(const Point* points, int count) {
@@ -350,7 +354,6 @@ class CoverageMask {
             // the crossing test passes over those outside a row.
             for (const Edge& e : m_edges) m_active.push_back(&e);
             for (int64_t row = first_row; row < end_row; ++row) add_row(row);
-            m_touched = true;
             return;
         }
         std::sort(m_edges.begin(), m_edges.end(),
@@ -366,16 +369,19 @@ class CoverageMask {
             if (m_active.empty() && !m_left_used) continue;
             add_row(row);
         }
-        m_touched = true;
     }
 
-    // Blends every covered cell into the canvas.
-    void blend_into(const Canvas& canvas, Rgb colour) const {
-        if (!m_touched) return;
-        size_t i = 0;
-        for (int64_t y = m_box.y0; y < m_box.y1; ++y)
-            for (int64_t x = m_box.x0; x < m_box.x1; ++x, ++i)
-                if (m_cells[i] > 0) canvas.blend(x, y, m_cells[i], colour);
+    // Blends every covered cell into the canvas (when `blend` is set) and
+    // clears the cells again; only the touched run of each row is visited.
+    void finish(const Canvas& canvas, Rgb colour, bool blend) {
+        for (int64_t r = 0; r < m_box.y1 - m_box.y0; ++r) {
+            double* cells = m_cells.data() + size_t(r * m_width);
+            for (int64_t m = m_row_low[size_t(r)]; m < m_row_high[size_t(r)]; ++m) {
+                if (blend && cells[m] > 0)
+                    canvas.blend(m_box.x0 + m, m_box.y0 + r, cells[m], colour);
+                cells[m] = 0;
+            }
+        }
     }
 
    private:
@@ -422,6 +428,8 @@ class CoverageMask {
     void add_row(int64_t row) {
         double* cells = m_cells.data() + size_t((row - m_box.y0) * m_width);
         int64_t full_low = m_width, full_high = -1;
+        int64_t& touched_low = m_row_low[size_t(row - m_box.y0)];
+        int64_t& touched_high = m_row_high[size_t(row - m_box.y0)];
         for (int j = 0; j < k_sub_scanlines; ++j) {
             double y = double(row) + (j + 0.5) / k_sub_scanlines;
             int winding =
@@ -447,11 +455,14 @@ class CoverageMask {
             }
             double from = double(m_box.x0);
             for (const Crossing& c : m_crossings) {
-                if (winding != 0) add_span(cells, from, c.x, full_low, full_high);
+                if (winding != 0)
+                    add_span(cells, from, c.x, full_low, full_high, touched_low, touched_high);
                 winding += c.direction;
                 from = c.x;
             }
-            if (winding != 0) add_span(cells, from, double(m_box.x1), full_low, full_high);
+            if (winding != 0)
+                add_span(cells, from, double(m_box.x1), full_low, full_high, touched_low,
+                         touched_high);
         }
         if (full_high < 0) return;
         int64_t count = 0;
@@ -474,11 +485,14 @@ class CoverageMask {
     // Adds the span [a, b) (absolute x, inside the mask) to the row: each
     // cell gets its overlap with the span over 32. Fully covered cells go to
     // the difference array `m_full` (cell indexes relative to the mask).
-    void add_span(double* cells, double a, double b, int64_t& full_low, int64_t& full_high) {
+    void add_span(double* cells, double a, double b, int64_t& full_low, int64_t& full_high,
+                  int64_t& touched_low, int64_t& touched_high) {
         if (!(b > a)) return;
         // Both ends lie inside the mask, at x >= 0: truncation is floor.
         int64_t ma = int64_t(a), mb = int64_t(b);
         int64_t ra = ma - m_box.x0, rb = mb - m_box.x0;
+        touched_low = std::min(touched_low, ra);
+        touched_high = std::max(touched_high, std::min(rb + 1, m_width));
         if (ma == mb) {
             cells[ra] += (b - a) / k_sub_scanlines;
             return;
@@ -499,8 +513,9 @@ class CoverageMask {
 
     CellBox m_box{};
     int64_t m_width = 0;
-    bool m_touched = false;
     std::vector<double> m_cells;
+    // The run [low, high) of cells each row of the band has touched.
+    std::vector<int64_t> m_row_low, m_row_high;
     std::vector<int32_t> m_full;
     // Winding from edges left of the mask, per sub-scanline of the polygon
     // being added, counted from row m_left_origin.
@@ -549,8 +564,8 @@ void rasterize(const Canvas& canvas, CoverageMask* masks, Bounds bounds, double 
         masks[0].begin(band);
         if (second) masks[1].begin(band);
         emit(masks);
-        if (second) masks[1].blend_into(canvas, second_colour);
-        if (first) masks[0].blend_into(canvas, first_colour);
+        if (second) masks[1].finish(canvas, second_colour, true);
+        masks[0].finish(canvas, first_colour, first);
     }
 }
 
