@@ -1411,23 +1411,32 @@ void draw_bitmap_text(ImageBuffer* image, int64_t x, int64_t y, int scale, const
 void emboss_filter(ImageBuffer* image) {
     if (!image || !image->pixels) return;
     int64_t w = image->width, h = image->height;
-    std::vector<uint8_t> before(image->pixels, image->pixels + size_t(w * h) * k_pixel_bytes);
+    size_t row_bytes = size_t(w) * k_pixel_bytes;
+    // The filter reads the colours as they were before it: the rows above
+    // and at y are kept as copies (the one above is already overwritten in
+    // the image), the row below is still untouched.
+    std::vector<uint8_t> above(image->pixels, image->pixels + row_bytes), current(row_bytes);
     static const int kernel[3][3] = {{-1, -1, 0}, {-1, 0, 1}, {0, 1, 1}};
-    for (int64_t y = 0; y < h; ++y)
+    for (int64_t y = 0; y < h; ++y) {
+        uint8_t* row = image->pixels + size_t(y) * row_bytes;
+        std::memcpy(current.data(), row, row_bytes);
+        const uint8_t* rows[3] = {above.data(), current.data(),
+                                  y + 1 < h ? row + row_bytes : current.data()};
         for (int64_t x = 0; x < w; ++x) {
             int sums[3] = {127, 127, 127};
-            for (int dy = -1; dy <= 1; ++dy)
+            for (int dy = 0; dy < 3; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
-                    int k = kernel[dy + 1][dx + 1];
+                    int k = kernel[dy][dx + 1];
                     if (!k) continue;
                     int64_t sx = std::clamp<int64_t>(x + dx, 0, w - 1);
-                    int64_t sy = std::clamp<int64_t>(y + dy, 0, h - 1);
-                    const uint8_t* s = before.data() + size_t(sy * w + sx) * k_pixel_bytes;
+                    const uint8_t* s = rows[dy] + size_t(sx) * k_pixel_bytes;
                     for (int c = 0; c < 3; ++c) sums[c] += k * s[c];
                 }
-            uint8_t* p = image->pixels + size_t(y * w + x) * k_pixel_bytes;
+            uint8_t* p = row + size_t(x) * k_pixel_bytes;
             for (int c = 0; c < 3; ++c) p[c] = uint8_t(std::clamp(sums[c], 0, 255));
         }
+        std::swap(above, current);
+    }
 }
 
 void draw_block(ImageBuffer* image, const Value& commands) {
