@@ -11,7 +11,9 @@
 #include <cstring>
 
 #include "core/type_ops.h"
+#include "graphics/draw.h"
 #include "graphics/image.h"
+#include "graphics/render.h"
 #include "natives/native.h"
 
 namespace kelvo {
@@ -20,8 +22,41 @@ void register_graphics_layer();
 
 namespace {
 
+// draw image commands: an image is drawn in place, a pair gives a new
+// opaque black image of that size; anything else comes back unchanged.
+void native_draw(Value& result, Value* args, int) {
+    Value target = arg(args, 0);
+    if (target.type == Type::Pair) target = new_image(target.pair.x, target.pair.y);
+    if (target.type == Type::Image) draw_block(target, arg(args, 1));
+    result = target;
+}
+
+void native_rgb_to_hsv(Value& result, Value* args, int) {
+    const Value& v = arg(args, 0);
+    if (v.type != Type::Tuple) {
+        result = v;
+        return;
+    }
+    uint8_t hsv[3];
+    rgb_to_hsv(v.tuple, hsv);
+    result = make_tuple(hsv[0], hsv[1], hsv[2], 255);
+}
+
+void native_hsv_to_rgb(Value& result, Value* args, int) {
+    const Value& v = arg(args, 0);
+    if (v.type != Type::Tuple) {
+        result = v;
+        return;
+    }
+    uint8_t rgb[3];
+    hsv_to_rgb(v.tuple, rgb);
+    result = make_tuple(rgb[0], rgb[1], rgb[2], 255);
+}
+
 const NativeEntry k_rows[] = {
-    {"", "", nullptr},
+    {"draw", "image commands", native_draw},
+    {"rgb-to-hsv", "rgb", native_rgb_to_hsv},
+    {"hsv-to-rgb", "hsv", native_hsv_to_rgb},
 };
 
 void mold_image(Series* out, const Value& v, bool) {
@@ -133,6 +168,11 @@ bool save_image(const char* path, const Value& image, bool requested) {
     return true;
 }
 
+// `to image! face` renders the face tree; other values come back unchanged.
+Value image_from(const Value& v) {
+    return v.type == Type::Object ? render_face(v) : v;
+}
+
 const TypeOps k_image_ops = [] {
     TypeOps ops;
     ops.mold = mold_image;
@@ -144,6 +184,7 @@ const TypeOps k_image_ops = [] {
     ops.make = make_image;
     ops.decode = decode_image;
     ops.save = save_image;
+    ops.to = image_from;
     return ops;
 }();
 
