@@ -88,6 +88,10 @@ int main(int argc, char** argv) {
         status = run(argc, argv);
     } catch (const kelvo::QuitSignal& quit) {
         status = quit.status;
+    } catch (const kelvo::ScriptError&) {
+        // An error that no catch point took.
+        kelvo::print_script_error();
+        status = 1;
     }
     std::fflush(stdout);
     return status;

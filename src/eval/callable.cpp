@@ -16,8 +16,6 @@
 
 namespace kelvo {
 
-Callable* g_current_native = nullptr;
-
 namespace {
 
 Symbol* g_local_symbol = nullptr;

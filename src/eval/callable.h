@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "core/value.h"
+#include "eval/state.h"
 
 namespace kelvo {
 
@@ -90,9 +91,6 @@ int native_index_of(const char* name);
 // Gathers arguments after the callable's word or path and calls it.
 Value gather_and_call(Callable* c, const Value& block, int32_t& position);
 Value call_callable(Callable* c, Value* slots, int count);
-
-// The native whose handler is running.
-extern Callable* g_current_native;
 
 // Refinement access for native handlers, by the name in the native's spec.
 // Slot of the flag of refinement `name` of the running native, or -1.

@@ -9,8 +9,6 @@
 
 namespace kelvo {
 
-int g_collect_depth = 0;
-
 namespace {
 
 // ---- shared pieces ---------------------------------------------------------------
@@ -367,30 +365,26 @@ void native_compose(Value& out, Value* args, int) {
     out = result;
 }
 
-struct CollectState {
-    bool collecting;
-    Value output;
-};
-CollectState g_collect = {false, {}};
-
 void native_collect(Value& out, Value* args, int) {
     struct Restore {
-        CollectState saved;
+        bool collecting;
+        Value output;
         ~Restore() {
-            g_collect = saved;
-            g_collect_depth--;
+            g_eval.collecting = collecting;
+            g_eval.collect_output = output;
+            g_eval.collect_depth--;
         }
-    } restore{g_collect};
-    g_collect_depth++;
-    g_collect.collecting = true;
-    g_collect.output = make_block();
+    } restore{g_eval.collecting, g_eval.collect_output};
+    g_eval.collect_depth++;
+    g_eval.collecting = true;
+    g_eval.collect_output = make_block();
     run_body(args[0]);
-    out = g_collect.output;
+    out = g_eval.collect_output;
 }
 
 void native_keep(Value& out, Value* args, int) {
-    if (g_collect.collecting && g_collect.output.type == Type::Block)
-        series_append_value(g_collect.output.series, args[0]);
+    if (g_eval.collecting && g_eval.collect_output.type == Type::Block)
+        series_append_value(g_eval.collect_output.series, args[0]);
     out = args[0];
 }
 
