@@ -7,6 +7,7 @@
 #include "boot/boot.h"
 #include "core/gc.h"
 #include "eval/error.h"
+#include "host/host.h"
 #include "text/text.h"
 
 namespace kelvo {

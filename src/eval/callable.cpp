@@ -12,6 +12,7 @@
 #include "core/type_ops.h"
 #include "eval/error.h"
 #include "eval/eval.h"
+#include "eval/native.h"
 #include "text/text.h"
 
 namespace kelvo {

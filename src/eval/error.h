@@ -19,6 +19,7 @@
 
 #include <string>
 
+#include "core/records.h"
 #include "core/value.h"
 #include "eval/state.h"
 
@@ -26,17 +27,6 @@ namespace kelvo {
 
 struct Scope;
 struct Series;
-
-// The payload of an error! value.
-enum class ArgKind : int32_t { None = 0, String = 2, TypeList = 3, Word = 4 };
-struct ErrorRecord {
-    int32_t code;
-    const char* type;  // category; null reads as "user"
-    const char* id;    // null reads as "error"
-    const char* args[3];
-    ArgKind kinds[3];
-    Series* near;
-};
 
 struct ScriptError {};  // thrown by raise_error; the texts are in g_error_report
 struct ThrowSignal {

@@ -1,6 +1,6 @@
 // Natives that catch, throw and leave: try, attempt, catch, throw, break,
 // return, exit, error, disarm.
-#include "natives/native.h"
+#include "eval/native.h"
 
 namespace kelvo {
 

@@ -22,7 +22,7 @@
 #include "core/type_ops.h"
 #include "eval/callable.h"
 #include "eval/error.h"
-#include "natives/native.h"
+#include "eval/native.h"
 #include "text/text.h"
 
 namespace kelvo {
@@ -185,7 +185,8 @@ Value* block_cell(const Value& block, const Value& s, SelectFault& fault) {
     }
     if (s.type == Type::Word) {
         for (int32_t i = from; i < series->length; i++)
-            if (values_match(series_values(series)[i], s)) {
+            if (series_values(series)[i].type == Type::Word &&
+                same_name(series_values(series)[i].word.symbol, s.word.symbol)) {
                 if (i + 1 < series->length) return &series_values(series)[i + 1];
                 break;
             }
