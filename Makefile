@@ -8,8 +8,10 @@ JOBS       ?= $(shell nproc)
 PACKAGES = build-essential cmake pkg-config ccache python3 libgc-dev zlib1g-dev libssl-dev \
            libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev python3-pil
 BENCH_PACKAGES = lua5.4 tcl8.6 python3 python3-pil
+CHECK_PACKAGES = clang-format python3
 
-.PHONY: all run test test-fast test-asan bench deps bench-deps build build-asan clean format
+.PHONY: all run test test-fast test-asan bench deps bench-deps check-deps build build-asan clean format \
+        check
 
 all: build
 
@@ -18,6 +20,9 @@ deps:
 
 bench-deps:
 	@sh tools/install-packages.sh $(BENCH_PACKAGES)
+
+check-deps:
+	@sh tools/install-packages.sh $(CHECK_PACKAGES)
 
 build:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
@@ -45,7 +50,19 @@ bench: deps bench-deps build
 	@python3 bench/run.py --binary $(BUILD)/kelvo-view
 
 format:
-	@clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp')
+	@clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h')
+
+# Source checks: includes point down the layers only, the C++ files are
+# formatted with the committed .clang-format, and the generated core boot
+# module matches what the generator makes of the tables and the error
+# catalogue.
+check: check-deps
+	@python3 tools/check-includes.py
+	@clang-format --dry-run -Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h')
+	@tmp=$$(mktemp) && python3 tools/gen-core-specs.py --output $$tmp && \
+	  if ! diff -u src/boot/modules/core.k $$tmp; then \
+	    echo "src/boot/modules/core.k is out of date: run python3 tools/gen-core-specs.py" >&2; \
+	    rm -f $$tmp; exit 1; fi; rm -f $$tmp
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)

@@ -131,29 +131,37 @@ def error_object(indent):
     pad = " " * indent
     out = [pad + "error: make object! [", pad + '    comment: "Must be kept in the same order as the C-code"']
     open_category = False
-    with open(CATALOGUE_PATH) as f:
-        for number, line in enumerate(f, 1):
-            line = line.strip()
-            m = re.match(r'KELVO_ERROR_CATEGORY\(([\w-]+), (\d+), (nullptr|"(.*)")\)$', line)
-            if m:
-                if open_category:
-                    out.append(pad + "    ]")
-                open_category = m.group(3) != "nullptr"
-                if open_category:
-                    out.append(pad + "    %s: make object! [" % m.group(1))
-                    out.append(pad + "        code: %s" % m.group(2))
-                    out.append(pad + '        type: "%s"' % m.group(4))
-                else:
-                    out.append(pad + "    %s: none" % m.group(1))
-                continue
-            m = re.match(r'KELVO_ERROR\(([\w-]+), "([\w-]+)", R"\((.*)\)"\)$', line)
-            if m:
-                if not open_category:
-                    sys.exit("%s:%d: error outside a category" % (CATALOGUE_PATH, number))
-                out.append(pad + "        %s: %s" % (m.group(2), m.group(3)))
-                continue
-            if line.startswith("KELVO_ERROR(") or line.startswith("KELVO_ERROR_CATEGORY("):
-                sys.exit("%s:%d: cannot read this line" % (CATALOGUE_PATH, number))
+    text = open(CATALOGUE_PATH).read()
+    # One macro call per entry; an entry may be wrapped over several lines.
+    calls = re.finditer(r'^(KELVO_ERROR(?:_CATEGORY|_RAISED)?)\((.*?)\)\s*$(?=\s*(?:^KELVO_|\Z))',
+                        text, re.M | re.S)
+    for call in calls:
+        kind, args = call.group(1), call.group(2)
+        # Line breaks and indentation between the arguments do not count;
+        # the message text after R"( is kept as written.
+        head, raw, message = args.partition('R"(')
+        args = " ".join(head.split()) + (" " if raw and head.strip() else "") + raw + message
+        where = "%s:%d" % (CATALOGUE_PATH, text.count("\n", 0, call.start()) + 1)
+        if kind == "KELVO_ERROR_CATEGORY":
+            m = re.match(r'([\w-]+), (\d+), (nullptr|"(.*)")$', args)
+            if not m:
+                sys.exit("%s: cannot read this category" % where)
+            if open_category:
+                out.append(pad + "    ]")
+            open_category = m.group(3) != "nullptr"
+            if open_category:
+                out.append(pad + "    %s: make object! [" % m.group(1))
+                out.append(pad + "        code: %s" % m.group(2))
+                out.append(pad + '        type: "%s"' % m.group(4))
+            else:
+                out.append(pad + "    %s: none" % m.group(1))
+        elif kind == "KELVO_ERROR":
+            m = re.match(r'([\w-]+), "([\w-]+)", R"\((.*)\)"$', args)
+            if not m:
+                sys.exit("%s: cannot read this error" % where)
+            if not open_category:
+                sys.exit("%s: error outside a category" % where)
+            out.append(pad + "        %s: %s" % (m.group(2), m.group(3)))
     if open_category:
         out.append(pad + "    ]")
     out.append(pad + "]")

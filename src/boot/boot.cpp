@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/host.h"
 #include "natives/native.h"
 
 namespace kelvo {

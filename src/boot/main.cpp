@@ -7,6 +7,7 @@
 #include "boot/boot.h"
 #include "core/gc.h"
 #include "eval/error.h"
+#include "host/host.h"
 #include "text/text.h"
 
 namespace kelvo {
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
         status = run(argc, argv);
     } catch (const kelvo::QuitSignal& quit) {
         status = quit.status;
+    } catch (const kelvo::ScriptError&) {
+        // An error that no catch point took.
+        kelvo::print_script_error();
+        status = 1;
     }
     std::fflush(stdout);
     return status;

@@ -12,11 +12,10 @@
 #include "core/type_ops.h"
 #include "eval/error.h"
 #include "eval/eval.h"
+#include "eval/native.h"
 #include "text/text.h"
 
 namespace kelvo {
-
-Callable* g_current_native = nullptr;
 
 namespace {
 

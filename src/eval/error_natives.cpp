@@ -2,7 +2,7 @@
 // return, exit, error, disarm.
 #include <string>
 
-#include "natives/native.h"
+#include "eval/native.h"
 
 namespace kelvo {
 
@@ -37,17 +37,13 @@ void native_catch(Value& out, Value* args, int) {
         Depth() { g_catch_depth++; }
         ~Depth() { g_catch_depth--; }
     };
-    // The scope and native in force here are put back when a throw arrives.
-    Scope* scope = g_current_scope;
-    Callable* native = g_current_native;
-    int trap_depth = g_trap_depth;
+    // The evaluator state in force here is put back when a throw arrives.
+    EvalSnapshot saved = save_eval_state();
     try {
         Depth depth;
         out = is_block_type(block.type) ? do_block(block) : block;
     } catch (ThrowSignal& signal) {
-        g_current_scope = scope;
-        g_current_native = native;
-        g_trap_depth = trap_depth;
+        restore_eval_state(saved, true);
         out = signal.value;
     }
 }

@@ -22,18 +22,10 @@
 #include "core/type_ops.h"
 #include "eval/callable.h"
 #include "eval/error.h"
-#include "natives/native.h"
+#include "eval/native.h"
 #include "text/text.h"
 
 namespace kelvo {
-
-// The series, its value's type and the position of the most recent term.
-Series* g_last_series = nullptr;
-Type g_last_type = Type::None;
-int32_t g_last_position = 0;
-int g_eval_depth = 0;
-Symbol* g_pending_refinements[k_max_pending_refinements];
-int g_pending_refinement_count = 0;
 
 // ---- stack guard -------------------------------------------------------------
 
@@ -193,7 +185,8 @@ Value* block_cell(const Value& block, const Value& s, SelectFault& fault) {
     }
     if (s.type == Type::Word) {
         for (int32_t i = from; i < series->length; i++)
-            if (values_match(series_values(series)[i], s)) {
+            if (series_values(series)[i].type == Type::Word &&
+                same_name(series_values(series)[i].word.symbol, s.word.symbol)) {
                 if (i + 1 < series->length) return &series_values(series)[i + 1];
                 break;
             }
@@ -566,9 +559,9 @@ __attribute__((noinline)) Value get_path_value(const Value& path) {
 
 Value eval_term(const Value& block, int32_t& position) {
     if (position >= block_length(block)) return unset_value();
-    g_last_series = block.series;
-    g_last_type = block.type;
-    g_last_position = position;
+    g_eval.last_series = block.series;
+    g_eval.last_type = block.type;
+    g_eval.last_position = position;
     Value v = *block_at(block, position++);
     switch (v.type) {
         case Type::Word: {
@@ -692,14 +685,12 @@ Value fetch_raw(const Value& block, int32_t& position) {
 }
 
 int64_t loop_limit() {
-    static bool read = false;
-    static int64_t limit = 0;
-    if (!read) {
-        read = true;
+    if (!g_eval.loop_limit_known) {
+        g_eval.loop_limit_known = true;
         const char* text = std::getenv("K2_LOOP_LIMIT");
-        limit = text ? std::atoll(text) : 0;
+        g_eval.loop_limit = text ? std::atoll(text) : 0;
     }
-    return limit;
+    return g_eval.loop_limit;
 }
 
 }  // namespace kelvo

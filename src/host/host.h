@@ -98,6 +98,12 @@ bool writer_close(HostWriter& w);
 // not one. Reads nothing outside `bytes[0, count)`.
 Value read_wav_sound(const uint8_t* bytes, int64_t count);
 
+// ---- script files ------------------------------------------------------------
+
+// Reads and loads a script file (after a leading "#!" line); raises
+// "cannot-open" when it cannot be read. `header` as for load_text.
+Value load_script_file(const char* path, Value* header = nullptr);
+
 // ---- URLs ----------------------------------------------------------------------
 
 // Reads a url! through the layer that serves its scheme (see SchemeOps); the

@@ -23,13 +23,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/records.h"
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "core/type_ops.h"
-#include "eval/callable.h"
-#include "eval/error.h"
-#include "natives/native.h"
 #include "text/stack_room.h"
 #include "text/text.h"
 

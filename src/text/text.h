@@ -29,6 +29,10 @@ inline int base64_digit(int c) {
     return -1;
 }
 
+// Appends the base-2, base-16 or base-64 (any other `base`) text of the
+// bytes to the text series.
+void enbase_into(Series* target, const uint8_t* bytes, int64_t length, int base);
+
 // ---- molder -----------------------------------------------------------------
 Value mold_value(const Value& v, bool mold);
 void mold_into(Series* target, const Value& v, bool mold);
@@ -41,7 +45,5 @@ const char* mold_text(const Value& v);
 // Scans text into a block and takes off a `KELVO [header]`; when `header` is
 // given it receives the header block (or none).
 Value load_text(const char* text, size_t length, Value* header = nullptr);
-// Reads and loads a script file; raises "cannot-open" when it cannot be read.
-Value load_script_file(const char* path, Value* header = nullptr);
 
 }  // namespace kelvo

@@ -10,6 +10,7 @@ namespace kelvo {
 
 void init_stack_guard(void* base);
 extern const Layer widget_layer;
+extern const Layer timer_layer;
 
 void boot_once() {
     static bool booted = false;
@@ -19,6 +20,7 @@ void boot_once() {
     gc_init();
     init_stack_guard(&marker);
     add_layer(&widget_layer);
+    add_layer(&timer_layer);
     boot();
 }
 

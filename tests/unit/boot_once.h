@@ -1,6 +1,6 @@
 // One booted system for every unit test that evaluates KELVO code. The
-// throw-away layer of layer_test.cpp is added before the boot, so that test
-// sees it whichever test boots first.
+// test layers (layer_test.cpp, callback_test.cpp) are added before the
+// boot, so they are there whichever test boots first.
 #pragma once
 
 #include <string>

@@ -104,12 +104,13 @@ TEST_F(LayerTest, LayersAfterBootAreRefused) {
 }
 
 // The fixed layers publish no native that the fixed order lacks, so the
-// table's order is decided by the order list alone; the added layer's native
-// follows the fixed rows.
+// table's order is decided by the order list alone; the added layers'
+// natives follow the fixed rows.
 TEST_F(LayerTest, FixedLayersMatchTheFixedOrder) {
     for (int i = 0; i < layer_count(); i++) {
         const Layer& layer = layer_at(i);
-        if (&layer == &widget_layer) continue;
+        // The test layers (this file's and callback_test.cpp's) are added.
+        if (!std::strcmp(layer.name, "widget") || !std::strcmp(layer.name, "timer")) continue;
         for (const NativeGroup* const* group = layer.groups; *group; group++)
             for (int r = 0; r < (*group)->count; r++) {
                 const char* name = (*group)->rows[r].name;
@@ -119,8 +120,8 @@ TEST_F(LayerTest, FixedLayersMatchTheFixedOrder) {
                     << layer.name << " publishes " << name << " outside the fixed order";
             }
     }
-    EXPECT_EQ(native_index_of("make-widget"), native_fixed_count());
-    EXPECT_EQ(native_count(), native_fixed_count() + 1);
+    EXPECT_GE(native_index_of("make-widget"), native_fixed_count());
+    EXPECT_EQ(native_count(), native_fixed_count() + 2);
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
-// Script text to blocks and blocks back to files: load_text, load_script_file
-// and the natives load, save, do and script?.
+// Script files to blocks and blocks back to files: load_script_file and the
+// natives load, save, do and script?. (Text to blocks is load_text, in
+// text/load_text.cpp.)
 //
-// Script text is bytes with no character-set conversion and no line-ending
-// translation, ending at its first zero byte. A script may start with a
-// header: the word KELVO (any letter case) followed by a block. The loader
-// takes the header off and never evaluates it. A script file may also start
-// with a "#!" line naming its interpreter, so that it can be run directly;
-// that line is not part of the script.
+// A script file may start with a "#!" line naming its interpreter, so that
+// it can be run directly; that line is not part of the script.
 //
 // `load` recognises more than script text: image files, WAV sound files,
 // directories, web resources and shared libraries each go to the layer that
@@ -26,12 +23,6 @@ namespace {
 
 // WAV files above this size are taken as script text.
 constexpr int64_t k_wav_file_max = 64 * 1024 * 1024;
-
-// The header word is recognised by its folded symbol.
-bool is_header_word(const Value& v) {
-    static Symbol* const kelvo_word = intern("kelvo");
-    return v.type == Type::Word && same_name(v.word.symbol, kelvo_word);
-}
 
 // The text of a script file after a leading "#!" line.
 Value load_file_text(const Series* file, Value* header) {
@@ -202,20 +193,6 @@ const NativeEntry k_rows[] = {
 };
 
 }  // namespace
-
-Value load_text(const char* text, size_t length, Value* header) {
-    const void* zero = std::memchr(text, 0, length);
-    if (zero) length = size_t(static_cast<const char*>(zero) - text);
-    Value block = scan_text(text, length);
-    Series* s = block.series;
-    s->loaded = 1;
-    block.index = 0;
-    Value* values = series_values(s);
-    bool has_header = s->length >= 2 && is_header_word(values[0]) && values[1].type == Type::Block;
-    if (header) *header = has_header ? values[1] : none_value();
-    if (has_header) series_remove(s, 0, 2);
-    return block;
-}
 
 Value load_script_file(const char* path, Value* header) {
     if (header) *header = none_value();

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "natives/native.h"
+#include "eval/native.h"
 
 namespace kelvo {
 

@@ -9,8 +9,6 @@
 
 namespace kelvo {
 
-int g_collect_depth = 0;
-
 namespace {
 
 // ---- shared pieces ---------------------------------------------------------------
@@ -413,40 +411,36 @@ void native_compose(Value& out, Value* args, int) {
     out = result;
 }
 
-struct CollectState {
-    bool collecting;
-    Value output;
-};
-CollectState g_collect = {false, {}};
-
 // `collect` gathers into a new block, or with /into into the series given,
 // at its position. `keep` inserts at the output's insertion point, which
 // then moves past what went in: a block's values one by one, or with /only
 // the block as one value.
 void native_collect(Value& out, Value* args, int) {
     struct Restore {
-        CollectState saved;
+        bool collecting;
+        Value output;
         ~Restore() {
-            g_collect = saved;
-            g_collect_depth--;
+            g_eval.collecting = collecting;
+            g_eval.collect_output = output;
+            g_eval.collect_depth--;
         }
-    } restore{g_collect};
+    } restore{g_eval.collecting, g_eval.collect_output};
     Value into = refinement_arg(args, "into");
     bool has_into =
         has_refinement(args, "into") && into.series &&
         (is_block_type(into.type) || is_text_type(into.type) || into.type == Type::Binary);
-    g_collect_depth++;
-    g_collect.collecting = true;
-    g_collect.output = has_into ? into : make_block(16);
+    g_eval.collect_depth++;
+    g_eval.collecting = true;
+    g_eval.collect_output = has_into ? into : make_block(16);
     run_body(args[0]);
-    out = g_collect.output;
+    out = g_eval.collect_output;
     if (!has_into) out.index = 0;
 }
 
 void native_keep(Value& out, Value* args, int) {
-    if (g_collect.collecting && g_collect.output.series)
-        g_collect.output =
-            series_insert_into(g_collect.output, args[0], has_refinement(args, "only"));
+    if (g_eval.collecting && g_eval.collect_output.series)
+        g_eval.collect_output =
+            series_insert_into(g_eval.collect_output, args[0], has_refinement(args, "only"));
     out = args[0];
 }
 
