@@ -49,6 +49,12 @@ s: make struct! [a [int]] [7]
 print string-length s               ; expect: 26
 print do :add-ints                  ; expect: 0
 
+; A pointer is an address in a 64-bit integer: a struct's or a series'
+; storage, or a number as given.
+pointer-value: make routine! [p [pointer] return: [pointer]] lib "pointer_value"
+print [pointer-value none pointer-value 1234 pointer-value 1099511627776] ; expect: 0 1234 1099511627776
+print [positive? pointer-value s positive? pointer-value #{00}] ; expect: true true
+
 ; A routine declares at most 16 arguments: further declarations are ignored.
 sum16: make routine! [
     a1 [int] a2 [int] a3 [int] a4 [int] a5 [int] a6 [int] a7 [int] a8 [int]

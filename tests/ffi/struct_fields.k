@@ -61,7 +61,9 @@ probe third w                               ; expect: #{010000000000000002000000
 node: make struct! [value [int] next [struct!]] [1]
 node/next: node
 print same? node node/next/next             ; expect: true
-probe node                                  ; expect: make struct! [value [int] next [struct!]] [1 make struct! [...]]
+node/next/value: 9
+print node/value                            ; expect: 9
+probe node                                  ; expect: make struct! [value [int] next [struct!]] [9 make struct! [...]]
 node/next: 5
 print same? node node/next                  ; expect: true
 
