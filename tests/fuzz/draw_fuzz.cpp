@@ -1,6 +1,6 @@
 // libFuzzer entry for the draw dialect (not built by default):
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//     tests/fuzz/draw_fuzz.cpp <kelvo_core sources> -lgc ...
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc
+//     tests/fuzz/draw_fuzz.cpp <kelvo_core sources> -lgc ...  (one command)
 // Any input is scanned into a block and drawn into a small image; no input
 // may fault, hang or write outside the pixels.
 #include <cstddef>
