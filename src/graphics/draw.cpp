@@ -735,6 +735,35 @@ void fill_polygon(const Canvas& canvas, CoverageMask* masks, const std::vector<P
 
 const uint8_t k_blank_glyph[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 
+// Text in the bitmap font: each set bit a scale x scale block; a line feed
+// goes down 9 x scale pixels and back to x, every other byte advances
+// 6 x scale pixels. Glyphs wholly outside the canvas are passed over.
+void draw_text(const Canvas& canvas, int64_t x, int64_t y, int scale, Rgb colour, const char* text,
+               int64_t length) {
+    int64_t pen_x = x, pen_y = y;
+    int64_t step = 6 * int64_t(scale);
+    for (int64_t i = 0; i < length; ++i) {
+        uint8_t byte = uint8_t(text[i]);
+        if (byte == '\n') {
+            pen_x = x, pen_y += 9 * int64_t(scale);
+            continue;
+        }
+        int64_t left = pen_x, top = pen_y;
+        pen_x += step;
+        if (left >= canvas.x1 || left + 8 * scale <= canvas.x0 || top >= canvas.y1 ||
+            top + 8 * scale <= canvas.y0)
+            continue;
+        const uint8_t* rows = bitmap_glyph(byte);
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 8; ++column) {
+                if (!(rows[row] & (0x80 >> column))) continue;
+                for (int by = 0; by < scale; ++by)
+                    canvas.span(left + column * scale, left + column * scale + scale - 1,
+                                top + row * scale + by, colour);
+            }
+    }
+}
+
 // ---- the drawing state and the command reader ---------------------------------
 
 struct Transform {
@@ -1279,7 +1308,7 @@ class Drawer {
         }
         IntPoint position{0, 0};
         take_pair(position);
-        if (!is_text_type_string()) return;
+        if (!next_is(Type::String)) return;
         const Value& string = *m_at++;
         if (next_is(Type::Block)) ++m_at;
         int64_t k = m_state.font_size <= 4 ? 1 : (m_state.font_size + 4) / 9;
@@ -1292,7 +1321,6 @@ class Drawer {
         draw_text(canvas(), corner.x, corner.y, int(scale), colour, series_text(s) + start,
                   s->length - start);
     }
-    bool is_text_type_string() const { return next_is(Type::String); }
 
     void font() {
         if (!more()) return;
@@ -1403,33 +1431,6 @@ class Drawer {
     const Value* m_end;
     DrawState m_state;
     CoverageMask m_masks[2];
-
-   public:
-    static void draw_text(const Canvas& canvas, int64_t x, int64_t y, int scale, Rgb colour,
-                          const char* text, int64_t length) {
-        int64_t pen_x = x, pen_y = y;
-        int64_t step = 6 * int64_t(scale);
-        for (int64_t i = 0; i < length; ++i) {
-            uint8_t byte = uint8_t(text[i]);
-            if (byte == '\n') {
-                pen_x = x, pen_y += 9 * int64_t(scale);
-                continue;
-            }
-            int64_t left = pen_x, top = pen_y;
-            pen_x += step;
-            if (left >= canvas.x1 || left + 8 * scale <= canvas.x0 || top >= canvas.y1 ||
-                top + 8 * scale <= canvas.y0)
-                continue;
-            const uint8_t* rows = bitmap_glyph(byte);
-            for (int row = 0; row < 8; ++row)
-                for (int column = 0; column < 8; ++column) {
-                    if (!(rows[row] & (0x80 >> column))) continue;
-                    for (int by = 0; by < scale; ++by)
-                        canvas.span(left + column * scale, left + column * scale + scale - 1,
-                                    top + row * scale + by, colour);
-                }
-        }
-    }
 };
 
 }  // namespace
@@ -1442,8 +1443,8 @@ const uint8_t* bitmap_glyph(uint8_t byte) {
 void draw_bitmap_text(ImageBuffer* image, int64_t x, int64_t y, int scale, const uint8_t rgb[3],
                       const char* text, int64_t length) {
     if (!image || !image->pixels) return;
-    Drawer::draw_text(Canvas(image, ClipState{}), x, y, std::clamp(scale, 1, 8),
-                      Rgb{rgb[0], rgb[1], rgb[2]}, text, length);
+    draw_text(Canvas(image, ClipState{}), x, y, std::clamp(scale, 1, 8),
+              Rgb{rgb[0], rgb[1], rgb[2]}, text, length);
 }
 
 void emboss_filter(ImageBuffer* image) {
