@@ -425,42 +425,72 @@ class CoverageMask {
         m_left[size_t(to)] -= direction;
     }
 
+    // The y of sub-scanline j of a row, the one expression every test of
+    // an edge against a sub-scanline uses.
+    static double sub_scanline_y(int64_t row, int j) {
+        return double(row) + (j + 0.5) / k_sub_scanlines;
+    }
+    // The first sub-scanline (0..32) of the row whose y is at least `y`.
+    static int first_sub_scanline(int64_t row, double y) {
+        double guess = (y - double(row)) * k_sub_scanlines - 0.5;
+        int j = guess <= 0 ? 0 : guess >= k_sub_scanlines ? k_sub_scanlines : int(std::ceil(guess));
+        while (j > 0 && sub_scanline_y(row, j - 1) >= y) --j;
+        while (j < k_sub_scanlines && sub_scanline_y(row, j) < y) ++j;
+        return j;
+    }
+
+    // Adds one pixel row of the polygon. Each active edge crosses the
+    // sub-scanlines from the first at or below its top to the first at or
+    // below its bottom (yA <= y < yB or yB <= y < yA); its crossings go to
+    // per-sub-scanline buckets, which are then sorted and walked.
     void add_row(int64_t row) {
         double* cells = m_cells.data() + size_t((row - m_box.y0) * m_width);
         int64_t full_low = m_width, full_high = -1;
         int64_t& touched_low = m_row_low[size_t(row - m_box.y0)];
         int64_t& touched_high = m_row_high[size_t(row - m_box.y0)];
+        int start[k_sub_scanlines + 1] = {};
+        int end[k_sub_scanlines];
+        int winding[k_sub_scanlines];
+        m_ranges.resize(m_active.size());
+        for (size_t i = 0; i < m_active.size(); ++i) {
+            const Edge* e = m_active[i];
+            int from = first_sub_scanline(row, e->top), to = first_sub_scanline(row, e->bottom);
+            m_ranges[i] = {from, to};
+            for (int j = from; j < to; ++j) ++start[j + 1];
+        }
         for (int j = 0; j < k_sub_scanlines; ++j) {
-            double y = double(row) + (j + 0.5) / k_sub_scanlines;
-            int winding =
+            start[j + 1] += start[j];
+            end[j] = start[j];
+            winding[j] =
                 m_left_used ? m_left[size_t((row - m_left_origin) * k_sub_scanlines + j)] : 0;
-            m_crossings.clear();
-            for (const Edge* e : m_active) {
-                const Point& a = e->a;
-                const Point& b = e->b;
-                // yA <= y < yB or yB <= y < yA
-                if (!(e->top <= y && y < e->bottom)) continue;
+        }
+        m_crossings.resize(size_t(start[k_sub_scanlines]));
+        for (size_t i = 0; i < m_active.size(); ++i) {
+            const Point& a = m_active[i]->a;
+            const Point& b = m_active[i]->b;
+            int direction = m_active[i]->direction;
+            for (int j = m_ranges[i].from; j < m_ranges[i].to; ++j) {
+                double y = sub_scanline_y(row, j);
                 double x = a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x);
                 if (x < double(m_box.x0))
-                    winding += e->direction;  // only the winding reaches the mask
+                    winding[j] += direction;  // only the winding reaches the mask
                 else if (x < double(m_box.x1))
-                    m_crossings.push_back({x, e->direction});
+                    m_crossings[size_t(end[j]++)] = {x, direction};
             }
-            if (m_crossings.size() > 1) {
-                if (m_crossings.size() <= 16)
-                    insertion_sort();
-                else
-                    std::sort(m_crossings.begin(), m_crossings.end(),
-                              [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
-            }
+        }
+        for (int j = 0; j < k_sub_scanlines; ++j) {
+            Crossing* first = m_crossings.data() + start[j];
+            Crossing* last = m_crossings.data() + end[j];
+            sort_crossings(first, last);
+            int w = winding[j];
             double from = double(m_box.x0);
-            for (const Crossing& c : m_crossings) {
-                if (winding != 0)
-                    add_span(cells, from, c.x, full_low, full_high, touched_low, touched_high);
-                winding += c.direction;
-                from = c.x;
+            for (const Crossing* c = first; c < last; ++c) {
+                if (w != 0)
+                    add_span(cells, from, c->x, full_low, full_high, touched_low, touched_high);
+                w += c->direction;
+                from = c->x;
             }
-            if (winding != 0)
+            if (w != 0)
                 add_span(cells, from, double(m_box.x1), full_low, full_high, touched_low,
                          touched_high);
         }
@@ -473,12 +503,16 @@ class CoverageMask {
         }
     }
 
-    void insertion_sort() {
-        for (size_t i = 1; i < m_crossings.size(); ++i) {
-            Crossing c = m_crossings[i];
-            size_t j = i;
-            for (; j > 0 && m_crossings[j - 1].x > c.x; --j) m_crossings[j] = m_crossings[j - 1];
-            m_crossings[j] = c;
+    static void sort_crossings(Crossing* first, Crossing* last) {
+        if (last - first > 16) {
+            std::sort(first, last, [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
+            return;
+        }
+        for (Crossing* i = first + 1; i < last; ++i) {
+            Crossing c = *i;
+            Crossing* j = i;
+            for (; j > first && (j - 1)->x > c.x; --j) *j = *(j - 1);
+            *j = c;
         }
     }
 
@@ -525,6 +559,10 @@ class CoverageMask {
     std::vector<Edge> m_edges;
     std::vector<const Edge*> m_active;
     std::vector<Crossing> m_crossings;
+    struct SubScanlines {
+        int from, to;
+    };
+    std::vector<SubScanlines> m_ranges;
 };
 
 struct Bounds {
@@ -696,6 +734,35 @@ void fill_polygon(const Canvas& canvas, CoverageMask* masks, const std::vector<P
 #include "graphics/font8x8.inc"
 
 const uint8_t k_blank_glyph[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+
+// Text in the bitmap font: each set bit a scale x scale block; a line feed
+// goes down 9 x scale pixels and back to x, every other byte advances
+// 6 x scale pixels. Glyphs wholly outside the canvas are passed over.
+void draw_text(const Canvas& canvas, int64_t x, int64_t y, int scale, Rgb colour, const char* text,
+               int64_t length) {
+    int64_t pen_x = x, pen_y = y;
+    int64_t step = 6 * int64_t(scale);
+    for (int64_t i = 0; i < length; ++i) {
+        uint8_t byte = uint8_t(text[i]);
+        if (byte == '\n') {
+            pen_x = x, pen_y += 9 * int64_t(scale);
+            continue;
+        }
+        int64_t left = pen_x, top = pen_y;
+        pen_x += step;
+        if (left >= canvas.x1 || left + 8 * scale <= canvas.x0 || top >= canvas.y1 ||
+            top + 8 * scale <= canvas.y0)
+            continue;
+        const uint8_t* rows = bitmap_glyph(byte);
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 8; ++column) {
+                if (!(rows[row] & (0x80 >> column))) continue;
+                for (int by = 0; by < scale; ++by)
+                    canvas.span(left + column * scale, left + column * scale + scale - 1,
+                                top + row * scale + by, colour);
+            }
+    }
+}
 
 // ---- the drawing state and the command reader ---------------------------------
 
@@ -1241,7 +1308,7 @@ class Drawer {
         }
         IntPoint position{0, 0};
         take_pair(position);
-        if (!is_text_type_string()) return;
+        if (!next_is(Type::String)) return;
         const Value& string = *m_at++;
         if (next_is(Type::Block)) ++m_at;
         int64_t k = m_state.font_size <= 4 ? 1 : (m_state.font_size + 4) / 9;
@@ -1254,7 +1321,6 @@ class Drawer {
         draw_text(canvas(), corner.x, corner.y, int(scale), colour, series_text(s) + start,
                   s->length - start);
     }
-    bool is_text_type_string() const { return next_is(Type::String); }
 
     void font() {
         if (!more()) return;
@@ -1365,33 +1431,6 @@ class Drawer {
     const Value* m_end;
     DrawState m_state;
     CoverageMask m_masks[2];
-
-   public:
-    static void draw_text(const Canvas& canvas, int64_t x, int64_t y, int scale, Rgb colour,
-                          const char* text, int64_t length) {
-        int64_t pen_x = x, pen_y = y;
-        int64_t step = 6 * int64_t(scale);
-        for (int64_t i = 0; i < length; ++i) {
-            uint8_t byte = uint8_t(text[i]);
-            if (byte == '\n') {
-                pen_x = x, pen_y += 9 * int64_t(scale);
-                continue;
-            }
-            int64_t left = pen_x, top = pen_y;
-            pen_x += step;
-            if (left >= canvas.x1 || left + 8 * scale <= canvas.x0 || top >= canvas.y1 ||
-                top + 8 * scale <= canvas.y0)
-                continue;
-            const uint8_t* rows = bitmap_glyph(byte);
-            for (int row = 0; row < 8; ++row)
-                for (int column = 0; column < 8; ++column) {
-                    if (!(rows[row] & (0x80 >> column))) continue;
-                    for (int by = 0; by < scale; ++by)
-                        canvas.span(left + column * scale, left + column * scale + scale - 1,
-                                    top + row * scale + by, colour);
-                }
-        }
-    }
 };
 
 }  // namespace
@@ -1404,8 +1443,8 @@ const uint8_t* bitmap_glyph(uint8_t byte) {
 void draw_bitmap_text(ImageBuffer* image, int64_t x, int64_t y, int scale, const uint8_t rgb[3],
                       const char* text, int64_t length) {
     if (!image || !image->pixels) return;
-    Drawer::draw_text(Canvas(image, ClipState{}), x, y, std::clamp(scale, 1, 8),
-                      Rgb{rgb[0], rgb[1], rgb[2]}, text, length);
+    draw_text(Canvas(image, ClipState{}), x, y, std::clamp(scale, 1, 8),
+              Rgb{rgb[0], rgb[1], rgb[2]}, text, length);
 }
 
 void emboss_filter(ImageBuffer* image) {

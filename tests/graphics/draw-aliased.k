@@ -193,3 +193,7 @@ rows draw 4x2 [anti-alias off "x" 12 frobnicate line-width pen line 0x0 3x0 rota
 ; expect: rrrr
 rows draw 3x1 [anti-alias off line-cap 5 line 0x0 2x0]
 ; expect: ###
+; skew takes one value and line-join a word, both without effect
+rows draw 3x2 [anti-alias off pen 255.0.0 skew pen line-join miter line 0x0 2x0 line-join 0x1 2x1]
+; expect: rrr
+; expect: ...

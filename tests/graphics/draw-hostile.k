@@ -88,3 +88,6 @@ print touched img                                     ; expect: 256
 print mold draw 0x0 [color 255.0.0 line 0x0 5x5]        ; expect: make image! [1x1]
 print first draw -5x-5 [fill-pen 255.0.0 circle 0x0 9]   ; expect: 255.0.0.0
 print first draw 1x1 [clip 1x1 0x0 flood]               ; expect: 0.0.0.0
+; sizes whose pixels cannot be held give none, never an error
+print none? draw 100000x100000 [color 255.0.0]          ; expect: true
+print none? to image! make face [size: 100000x100000]   ; expect: true
