@@ -45,7 +45,7 @@ void write_trace() {
                  r.detail2.c_str());
     int32_t from = g_last_position - 6 < 0 ? 0 : g_last_position - 6;
     for (int32_t i = from; i <= g_last_position + 5 && i < s->length; i++) {
-        const char* text = mold_text(series_values(s)[i]);
+        const char* text = mold_text_cut(series_values(s)[i]);
         std::fprintf(stderr, " %s", text && *text ? text : "?");
     }
     std::fputc('\n', stderr);
@@ -123,6 +123,7 @@ const IdMapping k_id_mappings[] = {
     {"no-field", "script", "no-field", 305},
     {"cannot-open", "access", "cannot-open", 500},
     {"stack-overflow", "script", "stack-overflow", 300},
+    {"invalid", "syntax", "invalid", 200},
 };
 
 }  // namespace
@@ -159,6 +160,9 @@ Value error_value_from_report(const Value& near_block) {
     } else if (id == "cannot-use") {
         set(0, d1, ArgKind::Word);
         set(1, d2, ArgKind::Word);
+    } else if (id == "invalid") {
+        set(0, d1, ArgKind::String);
+        set(1, d2, ArgKind::String);
     } else if (id == "zero-divide" || id == "past-end") {
     } else {
         set(0, r.has_id ? copy_text(r.id) : nullptr, ArgKind::String);

@@ -84,7 +84,7 @@ __attribute__((noinline)) [[noreturn]] void not_defined_with_diagnostic(const Va
                  after, length, scope_find(g_root_scope, word.word.symbol) ? 1 : 0);
     int32_t from = after - 6 < 0 ? 0 : after - 6;
     for (int32_t i = from; i <= after + 5 && i < length; i++)
-        std::fprintf(stderr, " %s", mold_text(*block_at(block, i)));
+        std::fprintf(stderr, " %s", mold_text_cut(*block_at(block, i)));
     std::fputc('\n', stderr);
     raise_error("not-defined", word.word.symbol->name);
 }
