@@ -1,0 +1,42 @@
+// `parse` with a fuzzed rule block over fuzzed input. The first byte picks
+// the input's type and the refinements; the rest is the rule text, then a
+// zero byte, then the input. Paren actions in the rules are evaluated, with
+// the host natives refused (see fuzz_support.h).
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "core/series.h"
+#include "fuzz_support.h"
+#include "text/text.h"
+
+using namespace kelvo;
+
+namespace {
+
+constexpr const char* k_calls[] = {"parse", "parse/all", "parse/case", "parse/all/case"};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    uint8_t mode = data[0];
+    std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+    size_t split = rest.find('\0');
+    std::string_view rules = rest.substr(0, split);
+    std::string_view input = split == std::string_view::npos ? "" : rest.substr(split + 1);
+    fuzz::run_input([&] {
+        Value call = fuzz::code(k_calls[mode & 3]);
+        Value subject = none_value();
+        switch ((mode >> 2) % 3) {
+            case 0: subject = make_string(input.data(), input.size()); break;
+            case 1: subject = make_string(input.data(), input.size(), Type::Binary); break;
+            default: subject = fuzz::code(input); break;
+        }
+        series_append_value(call.series, subject);
+        series_append_value(call.series, fuzz::code(rules));
+        fuzz::evaluate(call);
+    });
+    return 0;
+}
