@@ -1,15 +1,22 @@
-# Entry points: `make run` starts the console, `make test` runs every test.
-# Both install the Debian packages they need first (as root, with apt-get).
+# Entry points: `make run` starts the console, `make test` runs every test,
+# `make fuzz` runs every fuzz target for FUZZ_TIME seconds each and
+# `make fuzz-smoke` for FUZZ_SMOKE_TIME seconds each (as CI does). All
+# install the Debian packages they need first (as root, with apt-get).
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+FUZZ_TIME ?= 180
+FUZZ_SMOKE_TIME ?= 10
+FUZZ_TARGETS ?=
 JOBS       ?= $(shell nproc)
 
 PACKAGES = build-essential cmake pkg-config ccache python3 libgc-dev zlib1g-dev libssl-dev \
-           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev
+           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev clang libclang-rt-14-dev
 BENCH_PACKAGES = lua5.4 tcl8.6 python3
 
-.PHONY: all run test test-fast test-asan bench deps bench-deps build build-asan clean format
+.PHONY: all run test test-fast test-asan bench deps bench-deps build build-asan build-fuzz fuzz \
+        fuzz-smoke clean format
 
 all: build
 
@@ -26,6 +33,17 @@ build:
 build-asan:
 	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON > /dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
+
+# The fuzz targets: clang with libFuzzer and the sanitizers, in its own tree.
+build-fuzz:
+	@CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_FUZZ=ON > /dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
+
+fuzz: deps build-fuzz
+	@sh tools/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_TIME) $(FUZZ_TARGETS)
+
+fuzz-smoke: deps build-fuzz
+	@sh tools/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_SMOKE_TIME) $(FUZZ_TARGETS)
 
 run: deps build
 	@./$(BUILD)/kelvo-view
@@ -48,4 +66,4 @@ format:
 	@clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp')
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
