@@ -75,9 +75,8 @@ inline const Value* block_at(const Value& block, int32_t position) {
     return series_values(block.series) + position;
 }
 
-__attribute__((noinline)) [[noreturn]] void not_defined_with_diagnostic(const Value& word,
-                                                                        const Value& block,
-                                                                        int32_t after) {
+[[noreturn, gnu::noinline]] void not_defined_with_diagnostic(const Value& word, const Value& block,
+                                                             int32_t after) {
     int32_t length = block_length(block);
     std::fflush(stdout);
     std::fprintf(stderr, "** not-defined '%s' idx=%d len=%d root?=%d near:", word.word.symbol->name,
