@@ -2,6 +2,11 @@
 // the input's type and the refinements; the rest is the rule text, then a
 // zero byte, then the input. Paren actions in the rules are evaluated, with
 // the host natives refused (see fuzz_support.h).
+//
+// Repeat counts in the rules are cut to `k_max_count`: `parse` runs a rule
+// given a count that many times even when it consumes nothing (a paren
+// action, `none`), so a count of 10^18 is as long a run as `loop` with the
+// same count, which is what the script asked for, not a fault.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +21,16 @@ using namespace kelvo;
 namespace {
 
 constexpr const char* k_calls[] = {"parse", "parse/all", "parse/case", "parse/all/case"};
+constexpr int64_t k_max_count = 1000;
+
+void cut_counts(const Value& rules, int depth = 0) {
+    if (depth > 2100) return;
+    for (int32_t i = 0; i < rules.series->length; i++) {
+        Value& v = *series_at(rules.series, i);
+        if (v.type == Type::Integer && v.integer > k_max_count) v.integer = k_max_count;
+        if ((v.type == Type::Block || v.type == Type::Paren) && v.series) cut_counts(v, depth + 1);
+    }
+}
 
 }  // namespace
 
@@ -35,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             default: subject = fuzz::code(input); break;
         }
         series_append_value(call.series, subject);
-        series_append_value(call.series, fuzz::code(rules));
+        Value rule_block = fuzz::code(rules);
+        cut_counts(rule_block);
+        series_append_value(call.series, rule_block);
         fuzz::evaluate(call);
     });
     return 0;
