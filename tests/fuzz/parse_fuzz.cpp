@@ -5,8 +5,9 @@
 //
 // Repeat counts in the rules are cut to `k_max_count`: `parse` runs a rule
 // given a count that many times even when it consumes nothing (a paren
-// action, `none`), so a count of 10^18 is as long a run as `loop` with the
-// same count, which is what the script asked for, not a fault.
+// action, `none`), and nested counts multiply, so a count of 10^18, or
+// three nested counts of 1000, make as long a run as `loop` with the same
+// count: what the script asked for, not a fault.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,7 +22,7 @@ using namespace kelvo;
 namespace {
 
 constexpr const char* k_calls[] = {"parse", "parse/all", "parse/case", "parse/all/case"};
-constexpr int64_t k_max_count = 1000;
+constexpr int64_t k_max_count = 10;
 
 void cut_counts(const Value& rules, int depth = 0) {
     if (depth > 2100) return;

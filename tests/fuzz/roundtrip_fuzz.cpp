@@ -1,7 +1,7 @@
 // Load, save's text, load again: the text `save` writes for what was loaded
 // (each value molded, one space between them) must load back as values
 // that mold to the same text. Every value the scanner makes from text is
-// one the molder promises to write readably, with four known exceptions,
+// one the molder promises to write readably, with five known exceptions,
 // which are still loaded and molded but not compared:
 // - a negative time of less than an hour molds as `-0:30`, and the scanner
 //   gives the sign to the hours only, so that text reads back as 0:30;
@@ -12,7 +12,10 @@
 //   element (`a/:b`, `a/'b`) reads back as a plain word;
 // - an issue made by the construction form (`#[a b]`, `#[FF8000]`) may
 //   hold delimiters or six hex digits, and molds as `#a b` or `#FF8000`,
-//   which read back as an issue and a word, or as a tuple.
+//   which read back as an issue and a word, or as a tuple;
+// - a word is written as its bare name, and a name the lit-word or
+//   get-word forms let through (`'1.5:` is the set-word `1.5`) may read
+//   back as something else (a decimal and a `:`).
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +56,21 @@ bool issue_unreadable(const char* bytes, int32_t length) {
     return hex;
 }
 
+bool is_any_word(Type type) {
+    return type == Type::Word || type == Type::SetWord || type == Type::GetWord ||
+           type == Type::LitWord || type == Type::Refinement;
+}
+
+// Whether the word's molded text scans back as one word of the same kind
+// and name.
+bool word_unreadable(const Value& word) {
+    std::string_view text = fuzz::molded(word);
+    Value again = load_text(text.data(), text.size());
+    if (again.series->length != 1) return true;
+    const Value& read = *series_at(again.series, 0);
+    return read.type != word.type || read.word.symbol != word.word.symbol;
+}
+
 bool is_path(Type type) {
     return type == Type::Path || type == Type::SetPath || type == Type::GetPath ||
            type == Type::LitPath;
@@ -62,6 +80,7 @@ bool outside_promise(const Value& block, int depth = 0) {
     if (depth > 2100) return false;
     for (int32_t i = 0; i < block.series->length; i++) {
         const Value& v = *series_at(block.series, i);
+        if (is_any_word(v.type) && word_unreadable(v)) return true;
         if (v.type == Type::Issue && v.series &&
             issue_unreadable(series_text(v.series), v.series->length))
             return true;
