@@ -1,17 +1,23 @@
-# Entry points: `make run` starts the console, `make test` runs every test.
-# Both install the Debian packages they need first (as root, with apt-get).
+# Entry points: `make run` starts the console, `make test` runs every test,
+# `make fuzz` runs every fuzz target for FUZZ_TIME seconds each and
+# `make fuzz-smoke` for FUZZ_SMOKE_TIME seconds each (as CI does). All
+# install the Debian packages they need first (as root, with apt-get).
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+FUZZ_TIME ?= 180
+FUZZ_SMOKE_TIME ?= 10
+FUZZ_TARGETS ?=
 JOBS       ?= $(shell nproc)
 
 PACKAGES = build-essential cmake pkg-config ccache python3 libgc-dev zlib1g-dev libssl-dev \
-           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev python3-pil
+           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev python3-pil clang libclang-rt-14-dev
 BENCH_PACKAGES = lua5.4 tcl8.6 python3 python3-pil
 CHECK_PACKAGES = clang-format python3
 
-.PHONY: all run test test-fast test-asan bench deps bench-deps check-deps build build-asan clean format \
-        check
+.PHONY: all run test test-fast test-asan bench deps bench-deps check-deps build build-asan build-fuzz \
+        fuzz fuzz-smoke clean format check
 
 all: build
 
@@ -31,6 +37,17 @@ build:
 build-asan:
 	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON > /dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
+
+# The fuzz targets: clang with libFuzzer and the sanitizers, in its own tree.
+build-fuzz:
+	@CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_FUZZ=ON > /dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
+
+fuzz: deps build-fuzz
+	@sh tools/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_TIME) $(FUZZ_TARGETS)
+
+fuzz-smoke: deps build-fuzz
+	@sh tools/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_SMOKE_TIME) $(FUZZ_TARGETS)
 
 run: deps build
 	@./$(BUILD)/kelvo-view
@@ -65,4 +82,4 @@ check: check-deps
 	    rm -f $$tmp; exit 1; fi; rm -f $$tmp
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

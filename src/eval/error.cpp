@@ -37,7 +37,7 @@ void write_trace() {
     int32_t last = g_eval.last_position;
     int32_t from = last - 6 < 0 ? 0 : last - 6;
     for (int32_t i = from; i <= last + 5 && i < s->length; i++) {
-        const char* text = mold_text(series_values(s)[i]);
+        const char* text = mold_text_cut(series_values(s)[i]);
         std::fprintf(stderr, " %s", text && *text ? text : "?");
     }
     std::fputc('\n', stderr);
@@ -203,6 +203,9 @@ Value error_value_from_report(const Value& near_block) {
     } else if (id == "cannot-use") {
         set(0, d1, ArgKind::Word);
         set(1, d2, ArgKind::Word);
+    } else if (id == "invalid") {
+        set(0, d1, ArgKind::String);
+        set(1, d2, ArgKind::String);
     } else if (id == "zero-divide" || id == "past-end") {
     } else {
         set(0, r.has_id ? copy_text(r.id) : nullptr, ArgKind::String);

@@ -19,6 +19,7 @@
 
 #include <string>
 
+#include "core/raise.h"
 #include "core/records.h"
 #include "core/value.h"
 #include "eval/state.h"
@@ -36,9 +37,6 @@ struct QuitSignal {  // unwinds to main so the process can end cleanly
     int status;
 };
 
-// Never returns. Null details are absent texts.
-[[noreturn]] void raise_error(const char* id, const char* detail1 = nullptr,
-                              const char* detail2 = nullptr);
 [[noreturn]] void raise_expect_arg(const char* native, const char* arg, const char* expected);
 
 enum PendingExit : int { ExitNone = 0, ExitBreak = 1, ExitReturn = 2 };

@@ -67,16 +67,15 @@ inline const Value* block_at(const Value& block, int32_t position) {
     return series_values(block.series) + position;
 }
 
-__attribute__((noinline)) [[noreturn]] void not_defined_with_diagnostic(const Value& word,
-                                                                        const Value& block,
-                                                                        int32_t after) {
+[[noreturn, gnu::noinline]] void not_defined_with_diagnostic(const Value& word, const Value& block,
+                                                             int32_t after) {
     int32_t length = block_length(block);
     std::fflush(stdout);
     std::fprintf(stderr, "** not-defined '%s' idx=%d len=%d root?=%d near:", word.word.symbol->name,
                  after, length, scope_find(g_root_scope, word.word.symbol) ? 1 : 0);
     int32_t from = after - 6 < 0 ? 0 : after - 6;
     for (int32_t i = from; i <= after + 5 && i < length; i++)
-        std::fprintf(stderr, " %s", mold_text(*block_at(block, i)));
+        std::fprintf(stderr, " %s", mold_text_cut(*block_at(block, i)));
     std::fputc('\n', stderr);
     raise_error("not-defined", word.word.symbol->name);
 }

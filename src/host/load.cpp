@@ -117,10 +117,19 @@ void native_load(Value& result, Value* args, int) {
     }
 }
 
-void put_molded(HostWriter& writer, const Value& v) {
-    Value text = mold_value(v, true);
-    std::string_view bytes = bytes_from(text, clamped_index(text));
-    writer_put(writer, bytes.data(), int64_t(bytes.size()));
+// The text `save` writes for a value other than a string: a block's
+// elements molded and joined by single spaces, anything else molded. It is
+// made in full before the file is opened, so a value that cannot be molded
+// (nested too deep) raises and leaves the file as it was.
+Value saved_text(const Value& value) {
+    if (value.type != Type::Block) return mold_value(value, true);
+    Value text = make_string("");
+    for (int32_t i = clamped_index(value); i < value.series->length; i++) {
+        if (i > clamped_index(value)) series_append_bytes(text.series, " ", 1);
+        Value element = mold_value(series_values(value.series)[i], true);
+        series_append_bytes(text.series, series_text(element.series), element.series->length);
+    }
+    return text;
 }
 
 // save: the target name is used as the host path as it is, relative to the
@@ -136,19 +145,11 @@ void native_save(Value& result, Value* args, int) {
     if (const TypeOps* ops = type_ops(value.type);
         ops && ops->save && ops->save(target.c_str(), value, has_refinement(args, "png")))
         return;
+    Value text = value.type == Type::String ? value : saved_text(value);
+    std::string_view bytes = bytes_from(text, clamped_index(text));
     HostWriter writer;
     if (!writer_open(writer, target, false)) return;
-    if (value.type == Type::String) {
-        std::string_view bytes = bytes_from(value, clamped_index(value));
-        writer_put(writer, bytes.data(), int64_t(bytes.size()));
-    } else if (value.type == Type::Block) {
-        for (int32_t i = clamped_index(value); i < value.series->length; i++) {
-            if (i > clamped_index(value)) writer_put(writer, " ", 1);
-            put_molded(writer, series_values(value.series)[i]);
-        }
-    } else {
-        put_molded(writer, value);
-    }
+    writer_put(writer, bytes.data(), int64_t(bytes.size()));
     writer_close(writer);
 }
 

@@ -11,11 +11,13 @@
 // when a container is entered and puts it back when the container is done,
 // whether it finishes or an exception unwinds through it.
 //
-// Nothing here raises an error: a value that has no text of its own is
-// written as `?`, a value that holds itself is cut (`[...]`, `make object!
-// [...]`), and nesting deeper than `k_max_mold_depth` (or than the host
-// stack has room for) is cut the same way, so neither a cycle nor a hostile
-// structure can exhaust the host stack.
+// A value that has no text of its own is written as `?`, and a value that
+// holds itself is cut (`[...]`, `make object! [...]`). Nesting deeper than
+// `k_max_mold_depth` (or than the host stack has room for) raises
+// "stack-overflow": text cut there would read back as a different value,
+// so `mold` and `save` refuse rather than change the data. Only the
+// diagnostic `mold_text_cut` cuts deep nesting too. Either way neither a
+// cycle nor a hostile structure can exhaust the host stack.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/raise.h"
 #include "core/records.h"
 #include "core/scope.h"
 #include "core/series.h"
@@ -48,6 +51,7 @@ struct MoldState {
     Scope* objects[k_max_objects_in_progress] = {};
     int block_count = 0;
     Series* blocks[k_max_mold_depth] = {};
+    bool cut_deep = false;  // a diagnostic mold: cut deep nesting instead of raising
 };
 MoldState g_mold;
 
@@ -403,6 +407,17 @@ void mold_word(Series* out, const Value& v) {
 
 // ---- containers ---------------------------------------------------------------------
 
+// Whether a container entered now would go past the molder's depth limit
+// or the host stack. Cut text would load back as a different value, so
+// this raises "stack-overflow", except in a diagnostic mold, which may cut.
+bool too_deep() {
+    if (g_mold.block_count < k_max_mold_depth && g_mold.depth < k_max_mold_depth &&
+        !stack_room_low())
+        return false;
+    if (!g_mold.cut_deep) raise_error("stack-overflow");
+    return true;
+}
+
 bool block_in_progress(const Series* s) {
     for (int i = 0; i < g_mold.block_count; i++)
         if (g_mold.blocks[i] == s) return true;
@@ -417,8 +432,7 @@ void mold_block(Series* out, const Value& v, bool mold) {
     bool brackets = paren || mold;
     if (brackets) put(out, paren ? '(' : '[');
     Series* s = v.series;
-    if (s && (block_in_progress(s) || g_mold.block_count >= k_max_mold_depth ||
-              g_mold.depth >= k_max_mold_depth || stack_room_low())) {
+    if (s && (block_in_progress(s) || too_deep())) {
         put(out, "...");
     } else if (s) {
         MoldScope scope;
@@ -444,8 +458,7 @@ bool object_in_progress(const Scope* scope) {
 // four spaces per level, then "]" at the object's own indentation.
 void mold_object(Series* out, const Value& v, bool mold) {
     Scope* scope = v.object;
-    if (!scope || object_in_progress(scope) || g_mold.depth >= k_max_mold_depth ||
-        stack_room_low()) {
+    if (!scope || object_in_progress(scope) || too_deep()) {
         put(out, "make object! [...]");
         return;
     }
@@ -647,6 +660,14 @@ const char* form_text(const Value& v) {
 
 const char* mold_text(const Value& v) {
     return series_text(mold_value(v, true).series);
+}
+
+const char* mold_text_cut(const Value& v) {
+    bool outer = g_mold.cut_deep;
+    g_mold.cut_deep = true;
+    Value text = mold_value(v, true);
+    g_mold.cut_deep = outer;
+    return series_text(text.series);
 }
 
 }  // namespace kelvo

@@ -12,8 +12,10 @@ namespace kelvo {
 struct Series;
 
 // ---- scanner ----------------------------------------------------------------
-// Reads every value of the text into a new block. Never fails: malformed
-// literals fall back to simpler readings; scanning stops at a zero byte.
+// Reads every value of the text into a new block. Malformed literals fall
+// back to simpler readings; scanning stops at a zero byte. Nesting past the
+// scanner's limit raises "invalid" (the host stack running low,
+// "stack-overflow").
 Value scan_text(const char* text, size_t length);
 Value scan_text(const char* text);
 // Reads one value; returns unset at the end of the text or at `]`/`)`.
@@ -34,12 +36,16 @@ inline int base64_digit(int c) {
 void enbase_into(Series* target, const uint8_t* bytes, int64_t length, int base);
 
 // ---- molder -----------------------------------------------------------------
+// Nesting past the molder's limit raises "stack-overflow".
 Value mold_value(const Value& v, bool mold);
 void mold_into(Series* target, const Value& v, bool mold);
 // Form-mode text of a value (zero-terminated, in collector memory).
 const char* form_text(const Value& v);
 // Molded text (zero-terminated).
 const char* mold_text(const Value& v);
+// Molded text for diagnostics (traces, error reports): never raises, and
+// nesting past the molder's limit is cut to `[...]`.
+const char* mold_text_cut(const Value& v);
 
 // ---- script files -------------------------------------------------------------
 // Scans text into a block and takes off a `KELVO [header]`; when `header` is
