@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "natives/native.h"
+#include "view/view.h"
 
 namespace kelvo {
 
@@ -321,7 +322,8 @@ void size_screen_face() {
     if (!view) return;
     Value* screen = object_field(*view, "screen-face");
     if (!screen || screen->type != Type::Object) return;
-    int width = 0, height = 0;  // no windowing host yet: use the fallback size
+    int width = 0, height = 0;
+    if (!view_screen_size(width, height)) width = height = 0;
     if (width < 320) width = 1024;
     if (height < 240) height = 768;
     scope_set(screen->object, intern("size"), pair_value(width, height));
@@ -333,6 +335,7 @@ void boot() {
     g_root_scope = scope_new(nullptr, 1024);
     g_current_scope = g_root_scope;
     register_natives();
+    register_view_layer();
     register_datatypes_and_constants();
     build_preliminary_system();
     if (!run_core_boot()) return;
