@@ -1,0 +1,8 @@
+. ./driver.sh
+wait_window "KELVO - Mouse"
+click 70 65
+click 125 75
+click 65 115
+xdotool mousemove --window "$WID" 80 180
+sleep 0.3
+finish
