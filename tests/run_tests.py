@@ -3,6 +3,7 @@
 
 A test is `name.k` with its expectations written inline:
     ; expect: TEXT            one expected standard-output line, in order
+    ; expect-re: RE           one standard-output line matching a regular expression
     ; expect-stderr: TEXT     one expected standard-error line, in order
     ; expect-stderr-re: RE    one standard-error line matching a regular expression
     ; expect-status: N        expected exit status (default 0)
@@ -62,7 +63,7 @@ def parse_inline(path):
             line = raw.rstrip("\r").lstrip()
             for key in ("; expect: ", "; expect-stderr: ", "; expect-status: ", "; env: ", "; args: ",
                         "; run: ", "; limit-as-mb: ", "; expect-stderr-re: ", "; display: ",
-                        "; driver: "):
+                        "; driver: ", "; expect-re: "):
                 pos = line.find(key)
                 if pos < 0:
                     continue
@@ -71,6 +72,8 @@ def parse_inline(path):
                     out.append(text)
                 elif key == "; expect-stderr: ":
                     err.append(text)
+                elif key == "; expect-re: ":
+                    out.append(Pattern(text))
                 elif key == "; expect-stderr-re: ":
                     err.append(Pattern(text))
                 elif key == "; expect-status: ":
@@ -187,7 +190,7 @@ def compare(stdout, stderr, returncode, expected_out, expected_err, status, unor
         stdout = stdout[1:]
     if unordered:
         stdout, expected_out = sorted(stdout), sorted(expected_out)
-    if stdout != expected_out:
+    if not lines_match(expected_out, stdout):
         problems.append(diff("stdout", expected_out, stdout))
     if expected_err is not None and not lines_match(expected_err, stderr):
         problems.append(diff("stderr", expected_err, stderr))
