@@ -521,16 +521,19 @@ std::string backend_control_text(ChildRecord* child) {
 void backend_set_checked(ChildRecord* child, bool checked) {
     GtkWidget* w = widget_of(child);
     if (!w) return;
-    if (checked) {
-        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(w), TRUE);
-    } else if (child->kind == ChildKind::Radio) {
+    GtkWidget* target = w;
+    if (!checked && child->kind == ChildKind::Radio) {
+        // A radio is unchecked by checking the group's hidden member.
         if (!gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(w))) return;
-        auto* hidden = static_cast<GtkWidget*>(g_object_get_data(
+        target = static_cast<GtkWidget*>(g_object_get_data(
             G_OBJECT(child->owner ? child->owner->window : nullptr), "kelvo-radio-group"));
-        if (hidden) gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(hidden), TRUE);
-    } else {
-        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(w), FALSE);
+        if (!target) return;
+        checked = true;
     }
+    // Setting the state is not a click: no action runs for it.
+    g_signal_handlers_block_by_func(w, reinterpret_cast<gpointer>(on_clicked), nullptr);
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(target), checked);
+    g_signal_handlers_unblock_by_func(w, reinterpret_cast<gpointer>(on_clicked), nullptr);
 }
 
 bool backend_checked(ChildRecord* child) {
