@@ -1,7 +1,8 @@
 ; Mouse events reach the engage feel of the face under the pointer, in that
 ; face's coordinates: a face at 10x10 inside a canvas face at 50x50 clicked
 ; at window point 70x65 gets 10x5. Of two overlapping faces the later one
-; gets the click; a face without engage runs its action on release.
+; gets the click; a face without engage runs its action on release. The
+; second press of a double click makes no down event; its release an up.
 ; display: xvfb
 ; driver: mouse-events.sh
 ; env: K2_EXTRA_MODULE=fixtures/wait-driver.k
@@ -28,3 +29,6 @@ wait-driver
 ; expect: top up 5x5 up
 ; expect: plain action
 ; expect: canvas away 30x130 away
+; expect: inner down 10x5 down
+; expect: inner up 10x5 up
+; expect: inner up 10x5 up

@@ -14,6 +14,7 @@
 
 #include <gtk/gtk.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
@@ -229,9 +230,27 @@ void canvas_mouse(GtkWidget* widget, MouseAction action, double x, double y, gui
     });
 }
 
+// True when a press is the second one of a double click (within the
+// window system's time and distance of the previous press on this canvas).
+bool second_of_double_click(GtkWidget* widget, const GdkEventButton* event) {
+    int time_ms = 400, distance = 5;
+    g_object_get(gtk_widget_get_settings(widget), "gtk-double-click-time", &time_ms,
+                 "gtk-double-click-distance", &distance, nullptr);
+    auto* last = static_cast<GdkEventButton*>(g_object_get_data(G_OBJECT(widget), "kelvo-press"));
+    bool second = last && event->time - last->time <= guint32(time_ms) &&
+                  std::abs(event->x - last->x) <= distance &&
+                  std::abs(event->y - last->y) <= distance && !last->send_event;
+    auto* copy = static_cast<GdkEventButton*>(g_malloc(sizeof(GdkEventButton)));
+    *copy = *event;
+    // A press that completed a double click starts no new one.
+    copy->send_event = second;
+    g_object_set_data_full(G_OBJECT(widget), "kelvo-press", copy, g_free);
+    return second;
+}
+
 gboolean on_canvas_button(GtkWidget* widget, GdkEventButton* event, gpointer) {
     if (event->button != 1) return TRUE;
-    if (event->type == GDK_BUTTON_PRESS)
+    if (event->type == GDK_BUTTON_PRESS && !second_of_double_click(widget, event))
         canvas_mouse(widget, MouseAction::Down, event->x, event->y, event->state);
     else if (event->type == GDK_BUTTON_RELEASE)
         canvas_mouse(widget, MouseAction::Up, event->x, event->y, event->state);
