@@ -296,6 +296,22 @@ gboolean on_focus_in(GtkWidget* widget, GdkEvent*, gpointer data) {
     return FALSE;
 }
 
+// A native control shows its text in the face's font.
+void give_font(GtkWidget* widget, const FaceFont& font) {
+    char css[400];
+    std::snprintf(css, sizeof css,
+                  "* { font-family: \"%s\"; font-size: %dpx; font-weight: %s; font-style: %s; "
+                  "text-decoration-line: %s; }",
+                  font.family.c_str(), font.pixel_size, font.bold ? "bold" : "normal",
+                  font.italic ? "italic" : "normal", font.underline ? "underline" : "none");
+    GtkCssProvider* provider = gtk_css_provider_new();
+    if (gtk_css_provider_load_from_data(provider, css, -1, nullptr))
+        gtk_style_context_add_provider(gtk_widget_get_style_context(widget),
+                                       GTK_STYLE_PROVIDER(provider),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+}
+
 void set_rgb(cairo_t* cr, const uint8_t rgb[3]) {
     cairo_set_source_rgb(cr, rgb[0] / 255.0, rgb[1] / 255.0, rgb[2] / 255.0);
 }
@@ -486,6 +502,9 @@ void* backend_create_child(ChildRecord* child, void* window, int x, int y, int w
             break;
     }
     g_object_set_data(G_OBJECT(widget), "kelvo-child", child);
+    if (child->kind != ChildKind::Canvas && child->kind != ChildKind::Slider &&
+        child->kind != ChildKind::Progress)
+        give_font(focus_target ? focus_target : widget, make_face_font(child->face));
     if (focus_target) {
         g_object_set_data(G_OBJECT(focus_target), "kelvo-child", child);
         g_signal_connect(focus_target, "focus-in-event", G_CALLBACK(on_focus_in), nullptr);
