@@ -22,6 +22,8 @@ A test is `name.k` with its expectations written inline:
                               (xdotool) and checks screenshots, and its non-zero
                               exit status fails the test (tests/view/driver.sh
                               holds the shared helpers)
+Every run gets KELVO_TEST_LIB_DIR, the binary's directory, where the build
+puts the shared libraries that tests load (libkelvo-ffi-test.so).
 or with `name.out` (and optionally `name.err`) beside it holding the exact
 expected output. A command-line test is `name.cmd`: the same expectations,
 and `; run: ARG ...` gives the whole argument list (no script path is added). A console test is `name.in`: its text is piped into
@@ -104,6 +106,8 @@ def run_one(binary, path):
     base, ext = os.path.splitext(path)
     directory = os.path.dirname(os.path.abspath(path))
     env = dict(os.environ)
+    # Libraries built for the tests (the native-library fixture) sit beside the binary.
+    env.setdefault("KELVO_TEST_LIB_DIR", os.path.dirname(binary))
     stdin_data = None
     preexec = None
     unordered = None

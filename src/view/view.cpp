@@ -49,3 +49,9 @@ bool view_screen_size(int& width, int& height) {
 }
 
 }  // namespace kelvo
+
+namespace kelvo {
+
+KELVO_LAYER(view, nullptr, &view_natives)
+
+}  // namespace kelvo
