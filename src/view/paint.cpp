@@ -372,7 +372,8 @@ std::string font_family(const std::string& name) {
     if (lower.find("courier") != std::string::npos || lower.find("mono") != std::string::npos ||
         lower.find("fixed") != std::string::npos || lower.find("consol") != std::string::npos)
         return "DejaVu Sans Mono";
-    if (lower.find("times") != std::string::npos || lower.find("serif") == 0 ||
+    bool serif = lower.find("serif") != std::string::npos && lower.find("sans") == std::string::npos;
+    if (serif || lower.find("times") != std::string::npos ||
         lower.find("georgia") != std::string::npos)
         return "DejaVu Serif";
     return "DejaVu Sans";

@@ -6,6 +6,6 @@ shot
 expect_pixel $((X + 5)) $((Y + 5)) 255,0,0
 expect_pixel $((X + 30)) $((Y + 25)) 0,0,255
 expect_pixel $((X + 190)) $((Y + 95)) 255,0,0
-expect_pixel $((X + 158)) $((Y + 88)) 0,255,0
+expect_pixel $((X + 155)) $((Y + 85)) 0,255,0
 expect_marks $((X + 100)) $((Y + 50)) 30 24 0,255,0
 finish
