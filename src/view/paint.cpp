@@ -12,6 +12,7 @@
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "graphics/draw.h"
 #include "graphics/image.h"
 #include "text/text.h"
 #include "view/backend.h"
@@ -135,30 +136,49 @@ void paint_arrow(PaintContext* c, const EffectSettings& e, int w, int h) {
     backend_polygon(c, xy, 7, e.arrow_color.c);
 }
 
-// The 3x3 emboss filter on a copy of the image.
+// An embossed copy of the image (the image itself stays as it is).
 Value embossed_copy(const Value& image) {
     int32_t w, h;
     if (!image_dimensions(image, w, h)) return image;
     Value copy = new_image(w, h);
-    ImageBuffer* src = image_buffer(image);
     ImageBuffer* dst = image_buffer(copy);
     if (!dst) return image;
-    auto at = [&](int x, int y) {
-        x = std::clamp(x, 0, w - 1);
-        y = std::clamp(y, 0, h - 1);
-        return src->pixels + (size_t(y) * w + x) * 4;
-    };
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) {
-            uint8_t* out = dst->pixels + (size_t(y) * w + x) * 4;
-            for (int ch = 0; ch < 3; ch++) {
-                int v = 128 - at(x - 1, y - 1)[ch] - at(x, y - 1)[ch] - at(x - 1, y)[ch] +
-                        at(x + 1, y)[ch] + at(x, y + 1)[ch] + at(x + 1, y + 1)[ch];
-                out[ch] = uint8_t(std::clamp(v, 0, 255));
-            }
-            out[3] = at(x, y)[3];
-        }
+    std::memcpy(dst->pixels, image_buffer(image)->pixels, size_t(w) * size_t(h) * k_pixel_bytes);
+    emboss_filter(dst);
     return copy;
+}
+
+// The draw block of an effect: after the word `draw`, a block or a word
+// naming one; or the `draw` field of an effect object.
+Value effect_draw_block(const Value& effect) {
+    if (is_object(effect)) {
+        Value block = face_get(effect, "draw");
+        return block.type == Type::Block ? block : none_value();
+    }
+    if (effect.type != Type::Block) return none_value();
+    Series* s = value_series(effect);
+    for (int32_t i = clamped_index(effect); s && i + 1 < s->length; i++) {
+        if (!word_is(*series_at(s, i), "draw")) continue;
+        Value next = *series_at(s, i + 1);
+        if (next.type == Type::Block) return next;
+        if (next.type == Type::Word || next.type == Type::GetWord || next.type == Type::LitWord) {
+            Value* cell =
+                next.word.binding ? scope_find_chain(next.word.binding, next.word.symbol) : nullptr;
+            if (!cell) cell = scope_find(g_root_scope, next.word.symbol);
+            if (cell && cell->type == Type::Block) return *cell;
+        }
+    }
+    return none_value();
+}
+
+void paint_draw_effect(PaintContext* c, const Value& block, int w, int h) {
+    if (w <= 0 || h <= 0 || !image_size_allowed(w, h)) return;
+    Value canvas = new_image(w, h);
+    ImageBuffer* buffer = image_buffer(canvas);
+    if (!buffer) return;
+    for (size_t i = 0; i < size_t(w) * size_t(h); i++) buffer->pixels[i * 4 + 3] = 255;
+    draw_block(buffer, block);
+    backend_blit_image(c, buffer, 0, 0, w, h);
 }
 
 void paint_image(PaintContext* c, const Value& image_value, const EffectSettings& e, int w, int h) {
@@ -372,7 +392,8 @@ std::string font_family(const std::string& name) {
     if (lower.find("courier") != std::string::npos || lower.find("mono") != std::string::npos ||
         lower.find("fixed") != std::string::npos || lower.find("consol") != std::string::npos)
         return "DejaVu Sans Mono";
-    bool serif = lower.find("serif") != std::string::npos && lower.find("sans") == std::string::npos;
+    bool serif =
+        lower.find("serif") != std::string::npos && lower.find("sans") == std::string::npos;
     if (serif || lower.find("times") != std::string::npos ||
         lower.find("georgia") != std::string::npos)
         return "DejaVu Serif";
@@ -456,8 +477,8 @@ void paint_face(PaintContext* c, ChildRecord* record, const Value& face, int w, 
     if (tuple_rgb(face_get(face, "color"), color)) backend_fill_rect(c, 0, 0, w, h, color.c);
     if (e.gradient && h > 0) fill_gradient(c, w, h, e.from, e.to);
     if (e.arrow) paint_arrow(c, e, w, h);
-    // FIXME: the draw effect needs the draw dialect rasterizer; until it is
-    // linked in, a draw block in the effect paints nothing.
+    Value draw = effect_draw_block(face_get(face, "effect"));
+    if (draw.type == Type::Block) paint_draw_effect(c, draw, w, h);
     Value edge = face_get(face, "edge");
     int64_t ex, ey;
     if (is_object(edge) && face_pair(edge, "size", ex, ey) && (ex > 0 || ey > 0)) {

@@ -14,4 +14,6 @@ expect_pixel $((X + 255)) $((Y + 55)) 255,255,0
 expect_pixel $((X + 269)) $((Y + 59)) 255,255,0
 expect_pixel $((X + 275)) $((Y + 55)) 255,255,255
 expect_pixel $((X + 125)) $((Y + 135)) 255,255,255
+expect_pixel $((X + 175)) $((Y + 125)) 255,0,0
+expect_pixel $((X + 195)) $((Y + 145)) 0,0,0
 finish
