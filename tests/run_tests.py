@@ -169,7 +169,11 @@ def run_on_display(cmd, directory, env, driver, expected_out, expected_err, stat
                  'dstatus=0; if [ -n "$KDRIVER" ]; then sh "$KDRIVER" >"$KDRIVER_OUT" 2>&1; '
                  'dstatus=$?; fi; wait $KELVO_PID; kstatus=$?; echo $dstatus >"$KTMP/dstatus"; '
                  'exit $kstatus')
-        wrapped = ["xvfb-run", "-a", "-s", "-screen 0 800x600x24", "sh", "-c", inner] + cmd
+        # Start the search for a free display number away from other runs
+        # started at the same moment (xvfb-run -a alone races them for :99).
+        first_display = str(100 + os.getpid() % 20000)
+        wrapped = ["xvfb-run", "-a", "-n", first_display, "-s", "-screen 0 800x600x24",
+                   "sh", "-c", inner] + cmd
         try:
             proc = subprocess.run(wrapped, stdin=subprocess.DEVNULL, capture_output=True,
                                   cwd=directory, env=env, timeout=TIMEOUT)
