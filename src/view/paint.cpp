@@ -93,7 +93,8 @@ EffectSettings gather_effects(const Value& effect) {
                 const Value& v = *series_at(s, i + 1);
                 if (v.type == Type::Integer || v.type == Type::Decimal) {
                     double scale = v.type == Type::Integer ? double(v.integer) : v.decimal;
-                    e.arrow_scale = scale > 1 ? scale / 100 : scale;
+                    if (!std::isfinite(scale)) scale = 0.7;
+                    e.arrow_scale = std::clamp(scale > 1 ? scale / 100 : scale, -1e6, 1e6);
                     i++;
                 }
             }
@@ -276,6 +277,8 @@ void paint_text(PaintContext* c, const Value& face, const FaceFont& face_font,
         Value v = face_get(font, "valign");
         valign = word_is(v, "middle") ? 1 : word_is(v, "bottom") ? 2 : 0;
         face_pair(font, "shadow", shadow_x, shadow_y);
+        shadow_x = std::clamp<int64_t>(shadow_x, -100000, 100000);
+        shadow_y = std::clamp<int64_t>(shadow_y, -100000, 100000);
     }
     Value para = face_get(face, "para");
     int64_t ox = 0, oy = 0, mx = 0, my = 0, tabs = 40;
