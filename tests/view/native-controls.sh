@@ -11,6 +11,7 @@ expect_pixel $((X + 88)) $((Y + 98)) 100,100,100
 click 50 22
 xdotool type --delay 30 hello
 click 20 62
+click 110 182
 click 50 98
 sleep 0.3
 finish
