@@ -3,6 +3,7 @@
 
 A test is `name.k` with its expectations written inline:
     ; expect: TEXT            one expected standard-output line, in order
+    ; expect-re: RE           one standard-output line matching a regular expression
     ; expect-stderr: TEXT     one expected standard-error line, in order
     ; expect-stderr-re: RE    one standard-error line matching a regular expression
     ; expect-status: N        expected exit status (default 0)
@@ -12,6 +13,15 @@ A test is `name.k` with its expectations written inline:
                               tests where a started child process also writes)
     ; limit-as-mb: N          address-space limit for the run (skipped under
                               the sanitizers, which reserve huge shadow areas)
+    ; display: xvfb          run under a virtual X server (xvfb-run, 800x600x24,
+                              GSETTINGS_BACKEND=memory, NO_AT_BRIDGE=1); the
+                              test is skipped when xvfb-run is not installed
+    ; driver: FILE            with a display: a shell script beside the test,
+                              started right after kelvo-view on the same
+                              display with KELVO_PID set; it drives the windows
+                              (xdotool) and checks screenshots, and its non-zero
+                              exit status fails the test (tests/view/driver.sh
+                              holds the shared helpers)
 Every run gets KELVO_TEST_LIB_DIR, the binary's directory, where the build
 puts the shared libraries that tests load (libkelvo-ffi-test.so).
 or with `name.out` (and optionally `name.err`) beside it holding the exact
@@ -26,8 +36,10 @@ import argparse
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
+import tempfile
 
 BANNER = "KELVO 2 clone -- 2.7.8.3.1 (dara12-2026-11-10)"
 TIMEOUT = 120
@@ -52,7 +64,8 @@ def parse_inline(path):
         for raw in f.read().decode("latin-1").splitlines():
             line = raw.rstrip("\r").lstrip()
             for key in ("; expect: ", "; expect-stderr: ", "; expect-status: ", "; env: ", "; args: ",
-                        "; run: ", "; limit-as-mb: ", "; expect-stderr-re: "):
+                        "; run: ", "; limit-as-mb: ", "; expect-stderr-re: ", "; display: ",
+                        "; driver: ", "; expect-re: "):
                 pos = line.find(key)
                 if pos < 0:
                     continue
@@ -61,6 +74,8 @@ def parse_inline(path):
                     out.append(text)
                 elif key == "; expect-stderr: ":
                     err.append(text)
+                elif key == "; expect-re: ":
+                    out.append(Pattern(text))
                 elif key == "; expect-stderr-re: ":
                     err.append(Pattern(text))
                 elif key == "; expect-status: ":
@@ -68,6 +83,10 @@ def parse_inline(path):
                 elif key == "; env: ":
                     name, _, value = text.partition("=")
                     env[name] = value
+                elif key == "; display: ":
+                    env["__display"] = text
+                elif key == "; driver: ":
+                    env["__driver"] = text
                 elif key == "; limit-as-mb: ":
                     env["__limit_as_mb"] = text
                 elif key == "; run: ":
@@ -110,11 +129,17 @@ def run_one(binary, path):
             import resource
             def preexec(mb=int(limit_mb)):
                 resource.setrlimit(resource.RLIMIT_AS, (mb << 20, mb << 20))
+        display = extra_env.pop("__display", None)
+        driver = extra_env.pop("__driver", None)
         env.update(extra_env)
         if ext == ".cmd":
             cmd = [binary] + (args[0] if args else [])
         else:
             cmd = [binary] + args + [os.path.basename(path)]
+        if display:
+            if not shutil.which("xvfb-run"):
+                return True, "skipped: no xvfb-run"
+            return run_on_display(cmd, directory, env, driver, out, err, status, base)
         if os.path.exists(base + ".out"):
             out = open(base + ".out", "rb").read().decode("latin-1").splitlines()
         if os.path.exists(base + ".err"):
@@ -128,6 +153,44 @@ def run_one(binary, path):
         return False, "timed out after %ds" % TIMEOUT
     stdout = proc.stdout.decode("latin-1").splitlines()
     stderr = proc.stderr.decode("latin-1").splitlines()
+    return compare(stdout, stderr, proc.returncode, expected_out, expected_err, status, unordered)
+
+
+def run_on_display(cmd, directory, env, driver, expected_out, expected_err, status, base):
+    """Runs kelvo-view on a fresh virtual X server, with the driver beside it."""
+    if os.path.exists(base + ".out"):
+        expected_out = open(base + ".out", "rb").read().decode("latin-1").splitlines()
+    env = dict(env, GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1")
+    with tempfile.TemporaryDirectory() as tmp:
+        env.update(KOUT=os.path.join(tmp, "out"), KERR=os.path.join(tmp, "err"),
+                   KDRIVER_OUT=os.path.join(tmp, "driver"), KTMP=tmp,
+                   KDRIVER=os.path.join(directory, driver) if driver else "")
+        inner = ('"$0" "$@" >"$KOUT" 2>"$KERR" & KELVO_PID=$!; export KELVO_PID; '
+                 'dstatus=0; if [ -n "$KDRIVER" ]; then sh "$KDRIVER" >"$KDRIVER_OUT" 2>&1; '
+                 'dstatus=$?; fi; wait $KELVO_PID; kstatus=$?; echo $dstatus >"$KTMP/dstatus"; '
+                 'exit $kstatus')
+        # Start the search for a free display number away from other runs
+        # started at the same moment (xvfb-run -a alone races them for :99).
+        first_display = str(100 + os.getpid() % 20000)
+        wrapped = ["xvfb-run", "-a", "-n", first_display, "-s", "-screen 0 800x600x24",
+                   "sh", "-c", inner] + cmd
+        try:
+            proc = subprocess.run(wrapped, stdin=subprocess.DEVNULL, capture_output=True,
+                                  cwd=directory, env=env, timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            return False, "timed out after %ds" % TIMEOUT
+
+        def read(name):
+            p = os.path.join(tmp, name)
+            return open(p, "rb").read().decode("latin-1") if os.path.exists(p) else ""
+        stdout, stderr = read("out").splitlines(), read("err").splitlines()
+        driver_status, driver_out = read("dstatus").strip(), read("driver")
+    return compare(stdout, stderr, proc.returncode, expected_out, expected_err, status, None,
+                   driver_status not in ("", "0"), driver_out)
+
+
+def compare(stdout, stderr, returncode, expected_out, expected_err, status, unordered,
+            driver_failed=False, driver_out=""):
     problems = []
     if not stdout or stdout[0] != BANNER:
         problems.append("first line is not the banner: %r" % (stdout[:1],))
@@ -135,14 +198,16 @@ def run_one(binary, path):
         stdout = stdout[1:]
     if unordered:
         stdout, expected_out = sorted(stdout), sorted(expected_out)
-    if stdout != expected_out:
+    if not lines_match(expected_out, stdout):
         problems.append(diff("stdout", expected_out, stdout))
     if expected_err is not None and not lines_match(expected_err, stderr):
         problems.append(diff("stderr", expected_err, stderr))
-    if proc.returncode != status:
-        problems.append("exit status %d, expected %d" % (proc.returncode, status))
+    if returncode != status:
+        problems.append("exit status %d, expected %d" % (returncode, status))
         if stderr:
             problems.append("stderr:\n  " + "\n  ".join(stderr[-20:]))
+    if driver_failed:
+        problems.append("driver failed:\n  " + "\n  ".join(driver_out.splitlines()[-20:]))
     return not problems, "\n".join(problems)
 
 

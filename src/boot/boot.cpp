@@ -10,6 +10,7 @@
 
 #include "host/host.h"
 #include "natives/native.h"
+#include "view/view.h"
 
 namespace kelvo {
 
@@ -322,7 +323,8 @@ void size_screen_face() {
     if (!view) return;
     Value* screen = object_field(*view, "screen-face");
     if (!screen || screen->type != Type::Object) return;
-    int width = 0, height = 0;  // no windowing host yet: use the fallback size
+    int width = 0, height = 0;
+    if (!view_screen_size(width, height)) width = height = 0;
     if (width < 320) width = 1024;
     if (height < 240) height = 768;
     scope_set(screen->object, intern("size"), pair_value(width, height));

@@ -36,6 +36,10 @@ void host_out_of_memory() {
 void gc_init() {
     GC_INIT();
     GC_set_oom_fn(out_of_memory);
+    // A failed heap expansion is an ordinary step on the way to the single
+    // "** out of memory" line; the collector's own warnings about it (more
+    // likely with large libraries mapped into the address space) are noise.
+    GC_set_warn_proc(GC_ignore_warn_proc);
     std::set_new_handler(host_out_of_memory);
     // Collect a little more eagerly than the default so that long loops making
     // garbage keep a small resident size.

@@ -86,7 +86,7 @@
         write: native ["Writes a value to a file, replacing its contents." destination value /binary /string /direct /append "Adds to the end of the file instead." /no-wait /lines "Writes each value of a block as one line." /part "Writes at most this many bytes." size /with end-of-line /allow access /mode args /custom params]
         update: native ["Returns none." file /only /binary]
         query: native ["Returns none." target /mode]
-        wait: native ["Waits for the given time or port while keeping windows responsive." value]
+        wait: native ["Waits for the given time or port while keeping windows responsive." value /all]
         input?: native ["Returns false; no console input is waiting."]
         exp: native ["Returns e raised to the given power." power]
         log-10: native ["Returns the base-10 logarithm." value]

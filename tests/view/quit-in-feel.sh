@@ -1,0 +1,4 @@
+. ./driver.sh
+wait_window "KELVO - Quit"
+click 30 30
+wait_kelvo
