@@ -429,7 +429,7 @@ build-markup: func [
         either stop: find start "%>" [
             code: copy/part skip start 2 stop
             content: skip stop 2
-            value: try [do load code]
+            value: try [do to block! code]
             either error? :value [
                 if not quiet [
                     value: disarm value
