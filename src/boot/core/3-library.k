@@ -187,34 +187,36 @@
             "Inserts a value at the tail of a series and returns the series at its head."
             series [series! port!] value /only "Inserts a block as one value"
         ]
+        ; The words that reduce a caller's block name their arguments so
+        ; that they rarely meet the caller's own words (see above).
         repend: func [
             "Appends the reduced value."
-            series value /only "Insert a block as one value"
+            series more /only "Insert a block as one value"
         ] [
-            either only [append/only series reduce :value] [append series reduce :value]
+            either only [append/only series reduce :more] [append series reduce :more]
         ]
         join: func [
             "Concatenates values: a copy of the first (or its text) with the second appended."
-            value "The base value"
-            rest "A value, or a block of values to reduce"
+            base "The base value"
+            more "A value, or a block of values to reduce"
         ] [
-            value: either series? :value [copy value] [form :value]
-            append value either block? :rest [reduce rest] [:rest]
+            base: either series? :base [copy base] [form :base]
+            append base either block? :more [reduce more] [:more]
         ]
         rejoin: func [
             "Reduces a block and appends its values to a copy of the first."
-            block [block!] /local result
+            items [block!] /local joined
         ] [
-            if empty? block: reduce block [return block]
-            result: first block
-            result: either series? :result [copy result] [form :result]
-            append result next block
+            if empty? items: reduce items [return items]
+            joined: first items
+            joined: either series? :joined [copy joined] [form :joined]
+            append joined next items
         ]
-        ajoin: func ["Reduces and joins a block of values into a string." block [block!]] [
-            to string! reduce block
+        ajoin: func ["Reduces and joins a block of values into a string." items [block!]] [
+            to string! reduce items
         ]
-        reform: func ["Forms the reduced value." value] [form reduce :value]
-        remold: func ["Molds the reduced value." value] [mold reduce :value]
+        reform: func ["Forms the reduced value." items] [form reduce :items]
+        remold: func ["Molds the reduced value." items] [mold reduce :items]
         charset: func ["A bitset of the given characters." chars] [make bitset! chars]
         array: func [
             "A block of the given size, every slot holding none or the initial value."

@@ -429,7 +429,8 @@ build-markup: func [
         either stop: find start "%>" [
             code: copy/part skip start 2 stop
             content: skip stop 2
-            value: try [do to block! code]
+            ; The code sees the global words, never this function's own.
+            value: try [do bind to block! code system/words]
             either error? :value [
                 if not quiet [
                     value: disarm value
