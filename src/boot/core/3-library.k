@@ -169,10 +169,9 @@
             print ["KELVO" system/version "-- a console interpreter with the Zare windowing layer"]
         ]
         set-net: func [
-            "Sets the network settings: [email smtp-host pop-host proxy-host proxy-port proxy-type]."
+            "Sets the network settings from a block: email, smtp host, pop host, proxy host, proxy port, proxy type."
             settings [block!] /local proxy
         ] [
-            settings: reduce settings
             system/user/email: pick settings 1
             if pick settings 2 [system/network/host: form pick settings 2]
             proxy: system/schemes/default/proxy
@@ -312,9 +311,9 @@ Returns the series at its head.}
         ]
         alter: func [
             "Removes the value from the series when it is there, else appends it; true when appended."
-            series [series!] value
+            series [series!] value /local found
         ] [
-            either value: find series :value [remove value false] [append series :value true]
+            either found: find series :value [remove found false] [append series :value true]
         ]
         extract: func [
             "Every width-th value of a series."
@@ -395,7 +394,7 @@ Returns the series at its head.}
         ] [
             names: any [fields next first source]
             foreach name names [
-                if all [in target name in source name (not equal? 'self name)] [
+                if all [find next first target name find next first source name] [
                     target/:name: select source name
                 ]
             ]
@@ -408,6 +407,7 @@ Returns the series at its head.}
             port-block: reduce port-block
             ports: extract port-block 2
             handlers: extract/index port-block 2 2
+            if empty? ports [return none]
             if not woken: wait ports [return none]
             do pick handlers index? find ports woken
         ]
@@ -486,7 +486,7 @@ Returns the series at its head.}
             "A file relative to the current directory when it lies inside it."
             file [file! string!] /local here
         ] [
-            here: clean-path what-dir
+            here: dirize clean-path what-dir
             file: clean-path to file! file
             either find/match file here [to file! copy skip file length? here] [file]
         ]

@@ -498,8 +498,8 @@ write-user: func [
 ] [
     save any [file user-file] reduce [
         'set-user-name any [system/user/name ""]
-        to set-path! [system user email] system/user/email
-        to set-path! [system network host] system/network/host
+        system/words/to set-path! [system user email] system/user/email
+        system/words/to set-path! [system network host] system/network/host
     ]
 ]
 save-user: func ["Saves the user's settings to user.k in the home directory."] [write-user]
