@@ -37,3 +37,13 @@ system/user/name: system/user/email: none
 do %user.tmp
 delete %user.tmp
 print [system/user/name system/user/email]     ; expect: Ann ann@example.com
+
+; functions and objects made by the library see the global words, never the
+; frames of the definitions that made them
+body: 5 blk: 6 spec: 7 locals: 8
+f1: has [x] [body]
+f2: function [] [] [spec]
+f3: funct [] [locals]
+f4: closure [] [body]
+o: context [g: does [blk]]
+print [f1 f2 f3 f4 o/g]                        ; expect: 5 7 8 5 6

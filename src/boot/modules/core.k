@@ -248,36 +248,44 @@
             body [block!] "The code the function runs"
         ]
         does: native ["Defines a function with no arguments." body [block!]]
+        ; A function made inside one of these definitions would take the
+        ; definition's own frame as its outer scope when its words are all
+        ; unbound (a script's top level). Binding the new spec's words to
+        ; the global words makes the global context its outer scope, as it
+        ; is for func at the top level; the arguments are named so that
+        ; they rarely meet the new function's own words in the other case.
         function: func [
             "A function with a spec, a block of local words and a body."
-            spec [block!] vars [block!] body [block!]
+            spec-block [block!] local-vars [block!] body-block [block!]
         ] [
-            make function! head insert tail copy spec head insert copy vars /local body
+            make function!
+                bind head insert tail copy spec-block head insert copy local-vars /local system/words
+                body-block
         ]
         has: func [
             "A function with no arguments and the given local words."
-            locals [block!] body [block!]
+            local-vars [block!] body-block [block!]
         ] [
-            make function! head insert copy locals /local body
+            make function! bind head insert copy local-vars /local system/words body-block
         ]
         funct: func [
             "A function whose body's set-words (at any depth) become its local words."
-            spec [block!] body [block!] /local found
+            spec-block [block!] body-block [block!] /local found-words
         ] [
-            found: exclude collect-words/deep body collect-words/spec spec
-            spec: copy spec
-            if not empty? found [
-                if not find spec /local [append spec /local]
-                append spec found
+            found-words: exclude collect-words/deep body-block collect-words/spec spec-block
+            spec-block: copy spec-block
+            if not empty? found-words [
+                if not find spec-block /local [append spec-block /local]
+                append spec-block found-words
             ]
-            make function! spec body
+            make function! bind spec-block system/words body-block
         ]
         ; Functions are not closures here: a closure is an ordinary function.
         closure: func [
             "Defines a function (this system has no separate closure type)."
-            spec [block!] body [block!]
+            spec-block [block!] body-block [block!]
         ] [
-            make function! spec body
+            make function! bind copy spec-block system/words body-block
         ]
         closure!: function!
         closure?: func ["True for a closure (an ordinary function here)." value] [function? :value]
@@ -287,12 +295,16 @@
         ] [
             if any-function? :value [return :value]
             if all [block? :value block? first value block? second value] [
-                return make function! first value second value
+                return make function! bind copy first value system/words second value
             ]
             cause-error 'script 'invalid-arg reduce [:value]
         ]
         to-closure: :to-function
-        context: func ["A new object from a spec block." blk [block!]] [make object! blk]
+        ; The object's parent scope is this definition's frame, whose one
+        ; word is named so that the object's words rarely meet it.
+        context: func ["A new object from a spec block." object-spec [block!]] [
+            make object! object-spec
+        ]
         bind?: func [
             "The object a word's value is found in: the global words, or none."
             'word
