@@ -518,22 +518,25 @@ Returns the series at its head.}
             probe: third saved
             if not file? target [exit]
             write/append target ""
-            print: func ["Writes the value as text and a line end (echoed)." value /local text] compose [
-                text: form either block? :value [reduce value] [:value]
-                do (first saved) text
-                write/append (target) append text newline
+            ; The wrappers reduce their caller's blocks: their own words are
+            ; named apart and bound so that the global context is their outer
+            ; scope, not this function's frame.
+            print: func bind ["Writes the value as text and a line end (echoed)." echo-value /local echo-text] system/words compose [
+                echo-text: form either block? :echo-value [reduce echo-value] [:echo-value]
+                do (first saved) echo-text
+                write/append (target) append echo-text newline
                 exit
             ]
-            prin: func ["Writes the value as text (echoed)." value /local text] compose [
-                text: form either block? :value [reduce value] [:value]
-                do (second saved) text
-                write/append (target) text
+            prin: func bind ["Writes the value as text (echoed)." echo-value /local echo-text] system/words compose [
+                echo-text: form either block? :echo-value [reduce echo-value] [:echo-value]
+                do (second saved) echo-text
+                write/append (target) echo-text
                 exit
             ]
-            probe: func ["Prints the molded value and returns it (echoed)." value] compose [
-                do (first saved) mold :value
-                write/append (target) append mold :value newline
-                :value
+            probe: func bind ["Prints the molded value and returns it (echoed)." echo-value] system/words compose [
+                do (first saved) mold :echo-value
+                write/append (target) append mold :echo-value newline
+                :echo-value
             ]
             target
         ]
