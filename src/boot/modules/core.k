@@ -332,10 +332,10 @@
         ]
         throw-on-error: func [
             "Evaluates the block; an error it raises or returns is thrown instead."
-            blk [block!] /local result
+            guarded [block!] /local guarded-result
         ] [
-            if error? result: try blk [throw :result]
-            :result
+            if error? guarded-result: try guarded [throw :guarded-result]
+            :guarded-result
         ]
         attempt: native [
             "Evaluates the block; none when it raises an error or returns one, else its value."
@@ -569,11 +569,11 @@ Returns the series at its head.}
         ]
         map-each: func [
             "Evaluates the body for each value and collects the results."
-            'word data [block!] body [block!] /local out
+            'word series [block!] map-body [block!] /local mapped
         ] [
-            out: make block! length? data
-            foreach :word data [append/only out do body]
-            out
+            mapped: make block! length? series
+            foreach :word series [append/only mapped do map-body]
+            mapped
         ]
         collect: native [
             "Evaluates the block, gathering what keep is given; returns the gathered block."
@@ -698,10 +698,10 @@ Returns the series at its head.}
             ]
             delete dir
         ]
-        in-dir: func ["Evaluates a block with another current directory." dir block /local old] [
-            old: what-dir
+        in-dir: func ["Evaluates a block with another current directory." dir dir-body /local old-dir] [
+            old-dir: what-dir
             change-dir dir
-            also attempt [do block] change-dir old
+            also attempt [do dir-body] change-dir old-dir
         ]
         to-relative-file: func [
             "A file relative to the current directory when it lies inside it."
