@@ -6,8 +6,8 @@ BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 
 PACKAGES = build-essential cmake pkg-config ccache python3 libgc-dev zlib1g-dev libssl-dev \
-           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev
-BENCH_PACKAGES = lua5.4 tcl8.6 python3
+           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev python3-pil
+BENCH_PACKAGES = lua5.4 tcl8.6 python3 python3-pil
 
 .PHONY: all run test test-fast test-asan bench deps bench-deps build build-asan clean format
 

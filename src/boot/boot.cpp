@@ -332,6 +332,8 @@ void size_screen_face() {
 void boot() {
     g_root_scope = scope_new(nullptr, 1024);
     g_current_scope = g_root_scope;
+    // Each layer fills its type rows, URL schemes and services first.
+    init_layers();
     register_natives();
     register_datatypes_and_constants();
     build_preliminary_system();

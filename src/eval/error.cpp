@@ -10,6 +10,7 @@
 #include "core/series.h"
 #include "core/symbol.h"
 #include "eval/callable.h"
+#include "eval/error_catalogue.h"
 #include "eval/eval.h"
 #include "text/text.h"
 
@@ -102,44 +103,17 @@ ErrorTrap::~ErrorTrap() {
     g_eval_depth = m_eval_depth;
 }
 
-namespace {
-
-struct IdMapping {
-    const char* raised;
-    const char* type;
-    const char* stored;
-    int code;
-};
-
-const IdMapping k_id_mappings[] = {
-    {"divide-by-zero", "math", "zero-divide", 400},
-    {"not-defined", "script", "no-value", 300},
-    {"cannot-use", "script", "cannot-use", 312},
-    {"past-end", "script", "past-end", 315},
-    {"invalid-arg", "script", "invalid-arg", 305},
-    {"expect-arg", "script", "expect-arg", 303},
-    {"no-arg", "script", "no-arg", 302},
-    {"out-of-range", "script", "out-of-range", 300},
-    {"no-field", "script", "no-field", 305},
-    {"cannot-open", "access", "cannot-open", 500},
-    {"stack-overflow", "script", "stack-overflow", 300},
-};
-
-}  // namespace
-
 Value error_value_from_report(const Value& near_block) {
     const ErrorReport& r = g_error_report;
     ErrorRecord* e = gc_new<ErrorRecord>();
+    // Ids the catalogue does not list are user errors named by the id.
     e->type = "user";
     e->id = r.has_id ? copy_text(r.id) : "error";
     e->code = 800;
-    for (const IdMapping& m : k_id_mappings) {
-        if (r.has_id && r.id == m.raised) {
-            e->type = m.type;
-            e->id = m.stored;
-            e->code = m.code;
-            break;
-        }
+    if (const RaisedError* m = r.has_id ? raised_error(r.id.c_str()) : nullptr) {
+        e->type = m->category;
+        e->id = m->id;
+        e->code = m->code;
     }
     const char* d1 = r.has_detail1 ? copy_text(r.detail1) : nullptr;
     const char* d2 = r.has_detail2 ? copy_text(r.detail2) : nullptr;

@@ -19,9 +19,9 @@
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "core/type_ops.h"
 #include "eval/callable.h"
 #include "eval/error.h"
-#include "graphics/image.h"
 #include "natives/native.h"
 #include "text/text.h"
 
@@ -244,26 +244,15 @@ bool time_field(const Value& t, const Value& s, Value& out, SelectFault& fault) 
     return true;
 }
 
-// An image selects pixel n (from the first pixel, whatever the position) or
-// its size, width or height.
-bool image_field(const Value& image, const Value& s, Value& out, SelectFault& fault) {
-    if (s.type == Type::Integer) {
-        out = image_pixel(image, s.integer);
-        return out.type == Type::Tuple || fail(fault, "out-of-range");
-    }
-    if (s.type != Type::Word) return fail(fault, "invalid-path", "path");
-    int32_t width, height;
-    image_dimensions(image, width, height);
-    const char* name = s.word.symbol->folded->name;
-    if (!std::strcmp(name, "size"))
-        out = pair_value(width, height);
-    else if (!std::strcmp(name, "width"))
-        out = integer_value(width);
-    else if (!std::strcmp(name, "height"))
-        out = integer_value(height);
-    else
-        return fail(fault, "no-field", s.word.symbol->name);
-    return true;
+// A type owned by a layer selects through its row. A selector the row
+// refuses is reported by its kind: an integer as out of range, a word as no
+// such field, anything else as an invalid path.
+bool layer_field(const TypeOps& ops, const Value& v, const Value& s, Value& out,
+                 SelectFault& fault) {
+    if (ops.select(v, s, out)) return true;
+    if (s.type == Type::Integer) return fail(fault, "out-of-range");
+    if (s.type == Type::Word) return fail(fault, "no-field", s.word.symbol->name);
+    return fail(fault, "invalid-path", "path");
 }
 
 // One selection step of a path. It never raises: a read path raises the
@@ -296,7 +285,6 @@ bool select_step(const Value& v, const Value& s, Value& out, SelectFault& fault)
         case Type::Time:
             if (s.type == Type::Word) return time_field(v, s, out, fault);
             break;
-        case Type::Image: return image_field(v, s, out, fault);
         case Type::Pair:
             if (s.type == Type::Integer) {
                 out = integer_value(s.integer == 1 ? v.pair.x : s.integer == 2 ? v.pair.y : 0);
@@ -329,7 +317,10 @@ bool select_step(const Value& v, const Value& s, Value& out, SelectFault& fault)
             out = char_value(series_bytes(v.series)[from + s.integer - 1]);
             return true;
         }
-        default: break;
+        default:
+            if (const TypeOps* ops = type_ops(v.type); ops && ops->select)
+                return layer_field(*ops, v, s, out, fault);
+            break;
     }
     return fail(fault, "invalid-path", selector_name(s));
 }
@@ -475,13 +466,6 @@ void assign_step(Value* holder, const Value& target, const Value& s, const Value
             }
             return;
         }
-        case Type::Image:
-            if (s.type == Type::Integer && nv.type == Type::Tuple) {
-                uint8_t pixel[4];
-                tuple_pixel(nv, pixel);
-                image_store_pixel(target, s.integer, pixel);
-            }
-            return;
         case Type::String:
         case Type::Binary: {
             if (s.type != Type::Integer) return;
@@ -498,7 +482,14 @@ void assign_step(Value* holder, const Value& target, const Value& s, const Value
             series_bytes(series)[from + s.integer - 1] = byte;
             return;
         }
-        default: return;
+        default:
+            // A type owned by a layer changes through its row; what the row
+            // refuses is left as it was.
+            if (const TypeOps* ops = type_ops(target.type); ops && ops->assign) {
+                Value cell = target;
+                ops->assign(holder && holder->type == target.type ? *holder : cell, s, nv);
+            }
+            return;
     }
 }
 

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/type_ops.h"
 #include "host/host.h"
 #include "natives/native.h"
 
@@ -39,13 +40,6 @@ std::string_view series_span(const Value& v) {
 
 Value file_value(std::string_view text) {
     return make_string(text.data(), text.size(), Type::File);
-}
-
-bool starts_with_nocase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); i++)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    return true;
 }
 
 // The lines of a text: each ends at a LF, with a CR just before it dropped;
@@ -76,23 +70,17 @@ int64_t part_limit(Value* args) {
 
 // ---- read and write --------------------------------------------------------------
 
+}  // namespace
+
+// A URL is read by the layer serving its scheme; an unknown scheme reads as
+// none.
 Value read_url(const Value& source, bool binary, bool lines) {
     std::string url = value_text(source);
-    if (starts_with_nocase(url, "dns://"))
-        return &dns_read ? dns_read(url.c_str() + 6) : none_value();
-    if (starts_with_nocase(url, "ftp://"))
-        return &ftp_read ? ftp_read(url.c_str(), binary, lines) : none_value();
-    if (starts_with_nocase(url, "pop://")) return &pop_read ? pop_read(url.c_str()) : none_value();
-    if (starts_with_nocase(url, "imap://"))
-        return &imap_read ? imap_read(url.c_str()) : none_value();
-    Value body = &http_read ? http_read(url.c_str()) : none_value();
-    if (body.type != Type::String) return body;
-    if (binary) {
-        std::string_view bytes = series_span(body);
-        return make_binary(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    }
-    return lines ? split_lines(series_span(body)) : body;
+    const SchemeOps* scheme = url_scheme_ops(url.data(), int64_t(url.size()));
+    return scheme && scheme->read ? scheme->read(url.c_str(), binary, lines) : none_value();
 }
+
+namespace {
 
 void native_read(Value& result, Value* args, int) {
     const Value& source = args[0];
@@ -124,12 +112,13 @@ void native_read(Value& result, Value* args, int) {
 // The bytes a url! write sends: a string's or binary's bytes, else the mold.
 Value write_url(const Value& destination, const Value& data, bool append) {
     std::string url = value_text(destination);
-    if (!starts_with_nocase(url, "ftp://") || !&ftp_write) return none_value();
+    const SchemeOps* scheme = url_scheme_ops(url.data(), int64_t(url.size()));
+    if (!scheme || !scheme->write) return none_value();
     bool raw = data.type == Type::Binary || data.type == Type::String;
     Value text = raw ? data : mold_value(data, true);
     std::string_view bytes = series_span(text);
-    bool ok = ftp_write(url.c_str(), reinterpret_cast<const uint8_t*>(bytes.data()),
-                        int64_t(bytes.size()), append);
+    bool ok = scheme->write(url.c_str(), reinterpret_cast<const uint8_t*>(bytes.data()),
+                            int64_t(bytes.size()), append);
     return ok ? destination : none_value();
 }
 
@@ -190,8 +179,8 @@ void native_dir(Value& result, Value* args, int) {
     const Value& target = args[0];
     if (target.type == Type::Url) {
         std::string url = value_text(target);
-        result = logic_value(starts_with_nocase(url, "ftp://") && &ftp_is_directory &&
-                             ftp_is_directory(url.c_str()));
+        const SchemeOps* scheme = url_scheme_ops(url.data(), int64_t(url.size()));
+        result = logic_value(scheme && scheme->is_directory && scheme->is_directory(url.c_str()));
         return;
     }
     result = logic_value(host_stat(local_path(target)).is_directory);
@@ -378,5 +367,15 @@ const NativeEntry k_rows[] = {
 }  // namespace
 
 KELVO_NATIVE_GROUP(files, k_rows)
+
+}  // namespace kelvo
+
+namespace kelvo {
+
+extern const NativeGroup process_natives;
+extern const NativeGroup load_natives;
+
+// Files, processes and script loading: the natives that reach the host.
+KELVO_LAYER(host, nullptr, &files_natives, &process_natives, &load_natives)
 
 }  // namespace kelvo

@@ -33,6 +33,37 @@ struct NativeGroup {
     extern const NativeGroup group##_natives; \
     const NativeGroup group##_natives = {rows, int(sizeof(rows) / sizeof(rows[0]))};
 
+// A layer: its name, its native groups (a null-terminated list) and the
+// function that fills its type rows, URL schemes and host services (null
+// when it has none). The registry joins the groups of every layer into the
+// native table; boot calls every `init`, lowest layer first, before any
+// native is bound or any module runs.
+struct Layer {
+    const char* name;
+    const NativeGroup* const* groups;
+    void (*init)();
+};
+
+// Publishes `<name>_layer`, listed in the registry's table of layers.
+#define KELVO_LAYER(name, init, ...)                                                       \
+    extern const Layer name##_layer;                                                       \
+    const NativeGroup* const name##_layer_groups[] = {__VA_ARGS__ __VA_OPT__(, ) nullptr}; \
+    const Layer name##_layer = {#name, name##_layer_groups, init};
+
+// The layers in registration order: the registry's fixed list, then any
+// added with `add_layer`.
+int layer_count();
+const Layer& layer_at(int index);
+// Adds a layer after the fixed ones (a test's layer, an optional build
+// part). Only before the native table is first used; false after that.
+// Rows of its natives that the fixed order lacks go after the fixed rows.
+bool add_layer(const Layer* layer);
+// Calls every layer's init function in order.
+void init_layers();
+// The fixed order of native rows: its length and the name of row `index`.
+int native_fixed_count();
+const char* native_fixed_name(int index);
+
 // ---- shared routines owned by the groups ------------------------------------
 
 // Arithmetic of the six arithmetic actions (arith.cpp).
@@ -65,11 +96,6 @@ Value make_object_from(const Value& prototype, const Value& spec);
 
 // Base-2/16/64 encoding of bytes (encode.cpp); used by the molder.
 void enbase_into(Series* target, const uint8_t* bytes, int64_t length, int base);
-
-// `insert` into an object! (a port): the port layer's behaviour (port.cpp).
-// The `insert` native (series.cpp) hands object targets here; series.cpp
-// holds a weak fallback that returns the object unchanged.
-Value port_insert(const Value& port, const Value& value);
 
 // Small helpers for handlers.
 inline const Value& arg(Value* args, int i) {

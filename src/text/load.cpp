@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/image.h"
+#include "core/type_ops.h"
 #include "host/host.h"
 #include "natives/native.h"
 
@@ -64,8 +64,8 @@ std::string_view bytes_from(const Value& v, int32_t from) {
 // Content that may be an image or a sound before it is taken as text.
 Value load_content(std::string_view bytes) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    Value image = decode_image(data, int64_t(bytes.size()));
-    if (image.type == Type::Image) return image;
+    Value decoded = decode_content(data, int64_t(bytes.size()));
+    if (!is_none(decoded)) return decoded;
     Value sound = read_wav_sound(data, int64_t(bytes.size()));
     if (sound.type == Type::Object) return sound;
     return single_or_block(load_text(bytes.data(), bytes.size()));
@@ -87,9 +87,9 @@ Value load_file(const Value& source) {
     if (!file) raise_error("cannot-open", path.c_str());
     Value content = series_value(Type::Binary, file);
     std::string_view bytes = bytes_from(content, 0);
-    Value image =
-        decode_image(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
-    if (image.type == Type::Image) return image;
+    Value decoded =
+        decode_content(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
+    if (!is_none(decoded)) return decoded;
     if (looks_like_wav(bytes)) {
         Value sound =
             read_wav_sound(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
@@ -103,7 +103,8 @@ void native_load(Value& result, Value* args, int) {
     bool library = has_refinement(args, "library");
     if (library && (source.type == Type::String || source.type == Type::File)) {
         std::string name = value_text(source);
-        if (!&load_library) raise_error("cannot-open", name.c_str());
+        auto load_library = host_services().load_library;
+        if (!load_library) raise_error("cannot-open", name.c_str());
         result = load_library(name.c_str());
         return;
     }
@@ -115,7 +116,7 @@ void native_load(Value& result, Value* args, int) {
         }
         case Type::Binary: result = load_content(bytes_from(source, 0)); return;
         case Type::Url: {
-            Value body = &http_read ? http_read(value_text(source).c_str()) : none_value();
+            Value body = read_url(source, false, false);
             result = body.type == Type::String ? load_content(bytes_from(body, clamped_index(body)))
                                                : none_value();
             return;
@@ -123,13 +124,6 @@ void native_load(Value& result, Value* args, int) {
         case Type::File: result = load_file(source); return;
         default: result = source; return;
     }
-}
-
-bool ends_with_png(const std::string& name) {
-    if (name.size() < 4) return false;
-    std::string suffix = name.substr(name.size() - 4);
-    for (char& c : suffix) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return suffix == ".png";
 }
 
 void put_molded(HostWriter& writer, const Value& v) {
@@ -147,11 +141,10 @@ void native_save(Value& result, Value* args, int) {
     result = where;
     std::string target = path_text(where);
     if (!host_path_usable(target)) return;
-    if (value.type == Type::Image && image_has_pixels(value) &&
-        (ends_with_png(target) || has_refinement(args, "png"))) {
-        write_png(target.c_str(), value);
+    // A type owned by a layer may write its own file format.
+    if (const TypeOps* ops = type_ops(value.type);
+        ops && ops->save && ops->save(target.c_str(), value, has_refinement(args, "png")))
         return;
-    }
     HostWriter writer;
     if (!writer_open(writer, target, false)) return;
     if (value.type == Type::String) {

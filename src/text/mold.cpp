@@ -26,9 +26,9 @@
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "core/type_ops.h"
 #include "eval/callable.h"
 #include "eval/error.h"
-#include "graphics/image.h"
 #include "natives/native.h"
 #include "text/stack_room.h"
 #include "text/text.h"
@@ -513,19 +513,6 @@ void mold_bitset(Series* out, const Value& v) {
     put(out, "\n}");
 }
 
-void mold_image(Series* out, const Value& v) {
-    int32_t width = 0, height = 0;
-    if (!image_dimensions(v, width, height)) {
-        put(out, "make image! []");
-        return;
-    }
-    put(out, "make image! [");
-    put_integer(out, width);
-    put(out, 'x');
-    put_integer(out, height);
-    put(out, ']');
-}
-
 void mold_text_type(Series* out, const Value& v, bool mold) {
     Bytes text = bytes_from_index(v);
     if (v.type == Type::String) {
@@ -583,6 +570,21 @@ void mold_tuple(Series* out, const Value& v) {
     }
 }
 
+// Types owned by a layer mold through their row; without one a library!
+// and a routine! write their type's name and anything else a "?".
+void mold_layer_type(Series* out, const Value& v, bool mold) {
+    if (const TypeOps* ops = type_ops(v.type); ops && ops->mold) {
+        ops->mold(out, v, !mold);
+        return;
+    }
+    if (v.type == Type::Library)
+        put(out, "library");
+    else if (v.type == Type::Routine)
+        put(out, "routine");
+    else
+        put(out, '?');
+}
+
 }  // namespace
 
 void mold_into(Series* out, const Value& v, bool mold) {
@@ -625,17 +627,8 @@ void mold_into(Series* out, const Value& v, bool mold) {
         case Type::Time: mold_time(out, v); return;
         case Type::Date: mold_date(out, v); return;
         case Type::Money: mold_money(out, v); return;
-        case Type::Image: mold_image(out, v); return;
         case Type::Bitset: mold_bitset(out, v); return;
-        case Type::Library: put(out, "library"); return;
-        case Type::Routine: put(out, "routine"); return;
-        case Type::Struct:
-            if (mold_struct)
-                mold_struct(out, v);
-            else
-                put(out, '?');
-            return;
-        default: put(out, '?'); return;
+        default: mold_layer_type(out, v, mold); return;
     }
 }
 

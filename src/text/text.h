@@ -37,11 +37,6 @@ const char* form_text(const Value& v);
 // Molded text (zero-terminated).
 const char* mold_text(const Value& v);
 
-// Service the molder takes from a layer that may not be linked into every
-// build (weak: a null address means the layer is absent): the
-// external-library layer writes a struct! value.
-[[gnu::weak]] void mold_struct(Series* target, const Value& value);
-
 // ---- script files -------------------------------------------------------------
 // Scans text into a block and takes off a `KELVO [header]`; when `header` is
 // given it receives the header block (or none).

@@ -837,6 +837,7 @@ Returns the series at its head.}
             ports: make object! [input: none output: none echo: none system: none serial: none wait-list: []]
             network: make object! [host: "" host-address: 0.0.0.0]
             schemes: make object! []
+            ; ---- errors: written by tools/gen-core-specs.py from the error catalogue
             error: make object! [
                 comment: "Must be kept in the same order as the C-code"
                 throw: make object! [
@@ -964,6 +965,7 @@ Returns the series at its head.}
                     bad-internal: "Bad internal error"
                 ]
             ]
+            ; ---- end of errors
             standard: make object! [
                 script: make object! [
                     Title: "Untitled"
