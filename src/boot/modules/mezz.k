@@ -65,7 +65,7 @@ typeset-members: [
 ]
 to-typeset: func [
     "A block of datatypes from a typeset word, a datatype or a block of them."
-    value /local out members
+    value /local out members item
 ] [
     out: copy []
     foreach item either block? :value [value] [reduce [:value]] [
@@ -79,7 +79,7 @@ to-typeset: func [
     ]
     unique out
 ]
-any-object?: func ["True for an object or a port." value] [any [object? :value port? :value]]
+any-object?: func ["True for an object or a port." value] [found? any [object? :value port? :value]]
 scalar?: func ["True for a number, char, pair, tuple, money, time or date." value] [
     found? find [integer! decimal! char! pair! tuple! money! time! date!] to word! mold type? :value
 ]
@@ -148,6 +148,7 @@ summary: func ["A one-line view of any value." value /local text] [
         any-function? :value [any [title-of :value ""]]
         any-block? :value [mold/flat copy/part value 12]
         any-string? :value [mold copy/part value 60]
+        binary? :value [mold copy/part value 30]
         image? :value [join "image of " value/size]
         true [mold :value]
     ]
