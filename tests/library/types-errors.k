@@ -34,3 +34,16 @@ probe cvs-date "no keyword"                    ; expect: none
 queue-boot [print "queued"]
 do-boot                                        ; expect: queued
 probe boot-list                                ; expect: []
+
+; an empty file molds as % alone, which loads back as the empty file
+f: load mold to file! ""
+print [file? f empty? f]                       ; expect: true true
+; a selector that a pair, date, time or image lacks is a no-field error
+; naming it; a get-path reads the value itself instead
+p: 1x2 d: 1-Jan-2000 t: 10:00 i: make image! 2x2
+foreach code [[p/z] [d/hours] [t/days] [i/depth]] [
+    e: disarm try code
+    prin [e/id e/arg2 ""]
+]
+print ""                                       ; expect: no-field z no-field hours no-field days no-field depth 
+print mold :p/z                                ; expect: 1x2

@@ -248,36 +248,44 @@
             body [block!] "The code the function runs"
         ]
         does: native ["Defines a function with no arguments." body [block!]]
+        ; A function made inside one of these definitions would take the
+        ; definition's own frame as its outer scope when its words are all
+        ; unbound (a script's top level). Binding the new spec's words to
+        ; the global words makes the global context its outer scope, as it
+        ; is for func at the top level; the arguments are named so that
+        ; they rarely meet the new function's own words in the other case.
         function: func [
             "A function with a spec, a block of local words and a body."
-            spec [block!] vars [block!] body [block!]
+            spec-block [block!] local-vars [block!] body-block [block!]
         ] [
-            make function! head insert tail copy spec head insert copy vars /local body
+            make function!
+                bind head insert tail copy spec-block head insert copy local-vars /local system/words
+                body-block
         ]
         has: func [
             "A function with no arguments and the given local words."
-            locals [block!] body [block!]
+            local-vars [block!] body-block [block!]
         ] [
-            make function! head insert copy locals /local body
+            make function! bind head insert copy local-vars /local system/words body-block
         ]
         funct: func [
             "A function whose body's set-words (at any depth) become its local words."
-            spec [block!] body [block!] /local found
+            spec-block [block!] body-block [block!] /local found-words
         ] [
-            found: exclude collect-words/deep body collect-words/spec spec
-            spec: copy spec
-            if not empty? found [
-                if not find spec /local [append spec /local]
-                append spec found
+            found-words: exclude collect-words/deep body-block collect-words/spec spec-block
+            spec-block: copy spec-block
+            if not empty? found-words [
+                if not find spec-block /local [append spec-block /local]
+                append spec-block found-words
             ]
-            make function! spec body
+            make function! bind spec-block system/words body-block
         ]
         ; Functions are not closures here: a closure is an ordinary function.
         closure: func [
             "Defines a function (this system has no separate closure type)."
-            spec [block!] body [block!]
+            spec-block [block!] body-block [block!]
         ] [
-            make function! spec body
+            make function! bind copy spec-block system/words body-block
         ]
         closure!: function!
         closure?: func ["True for a closure (an ordinary function here)." value] [function? :value]
@@ -287,12 +295,16 @@
         ] [
             if any-function? :value [return :value]
             if all [block? :value block? first value block? second value] [
-                return make function! first value second value
+                return make function! bind copy first value system/words second value
             ]
             cause-error 'script 'invalid-arg reduce [:value]
         ]
         to-closure: :to-function
-        context: func ["A new object from a spec block." blk [block!]] [make object! blk]
+        ; The object's parent scope is this definition's frame, whose one
+        ; word is named so that the object's words rarely meet it.
+        context: func ["A new object from a spec block." object-spec [block!]] [
+            make object! object-spec
+        ]
         bind?: func [
             "The object a word's value is found in: the global words, or none."
             'word
@@ -320,10 +332,10 @@
         ]
         throw-on-error: func [
             "Evaluates the block; an error it raises or returns is thrown instead."
-            blk [block!] /local result
+            guarded [block!] /local guarded-result
         ] [
-            if error? result: try blk [throw :result]
-            :result
+            if error? guarded-result: try guarded [throw :guarded-result]
+            :guarded-result
         ]
         attempt: native [
             "Evaluates the block; none when it raises an error or returns one, else its value."
@@ -378,10 +390,9 @@
             print ["KELVO" system/version "-- a console interpreter with the Zare windowing layer"]
         ]
         set-net: func [
-            "Sets the network settings: [email smtp-host pop-host proxy-host proxy-port proxy-type]."
+            "Sets the network settings from a block: email, smtp host, pop host, proxy host, proxy port, proxy type."
             settings [block!] /local proxy
         ] [
-            settings: reduce settings
             system/user/email: pick settings 1
             if pick settings 2 [system/network/host: form pick settings 2]
             proxy: system/schemes/default/proxy
@@ -396,34 +407,36 @@
             "Inserts a value at the tail of a series and returns the series at its head."
             series [series! port!] value /only "Inserts a block as one value"
         ]
+        ; The words that reduce a caller's block name their arguments so
+        ; that they rarely meet the caller's own words (see above).
         repend: func [
             "Appends the reduced value."
-            series value /only "Insert a block as one value"
+            series more /only "Insert a block as one value"
         ] [
-            either only [append/only series reduce :value] [append series reduce :value]
+            either only [append/only series reduce :more] [append series reduce :more]
         ]
         join: func [
             "Concatenates values: a copy of the first (or its text) with the second appended."
-            value "The base value"
-            rest "A value, or a block of values to reduce"
+            base "The base value"
+            more "A value, or a block of values to reduce"
         ] [
-            value: either series? :value [copy value] [form :value]
-            append value either block? :rest [reduce rest] [:rest]
+            base: either series? :base [copy base] [form :base]
+            append base either block? :more [reduce more] [:more]
         ]
         rejoin: func [
             "Reduces a block and appends its values to a copy of the first."
-            block [block!] /local result
+            items [block!] /local joined
         ] [
-            if empty? block: reduce block [return block]
-            result: first block
-            result: either series? :result [copy result] [form :result]
-            append result next block
+            if empty? items: reduce items [return items]
+            joined: first items
+            joined: either series? :joined [copy joined] [form :joined]
+            append joined next items
         ]
-        ajoin: func ["Reduces and joins a block of values into a string." block [block!]] [
-            to string! reduce block
+        ajoin: func ["Reduces and joins a block of values into a string." items [block!]] [
+            to string! reduce items
         ]
-        reform: func ["Forms the reduced value." value] [form reduce :value]
-        remold: func ["Molds the reduced value." value] [mold reduce :value]
+        reform: func ["Forms the reduced value." items] [form reduce :items]
+        remold: func ["Molds the reduced value." items] [mold reduce :items]
         charset: func ["A bitset of the given characters." chars] [make bitset! chars]
         array: func [
             "A block of the given size, every slot holding none or the initial value."
@@ -519,9 +532,9 @@ Returns the series at its head.}
         ]
         alter: func [
             "Removes the value from the series when it is there, else appends it; true when appended."
-            series [series!] value
+            series [series!] value /local found
         ] [
-            either value: find series :value [remove value false] [append series :value true]
+            either found: find series :value [remove found false] [append series :value true]
         ]
         extract: func [
             "Every width-th value of a series."
@@ -556,11 +569,11 @@ Returns the series at its head.}
         ]
         map-each: func [
             "Evaluates the body for each value and collects the results."
-            'word data [block!] body [block!] /local out
+            'word series [block!] map-body [block!] /local mapped
         ] [
-            out: make block! length? data
-            foreach :word data [append/only out do body]
-            out
+            mapped: make block! length? series
+            foreach :word series [append/only mapped do map-body]
+            mapped
         ]
         collect: native [
             "Evaluates the block, gathering what keep is given; returns the gathered block."
@@ -602,7 +615,7 @@ Returns the series at its head.}
         ] [
             names: any [fields next first source]
             foreach name names [
-                if all [in target name in source name (not equal? 'self name)] [
+                if all [find next first target name find next first source name] [
                     target/:name: select source name
                 ]
             ]
@@ -615,6 +628,7 @@ Returns the series at its head.}
             port-block: reduce port-block
             ports: extract port-block 2
             handlers: extract/index port-block 2 2
+            if empty? ports [return none]
             if not woken: wait ports [return none]
             do pick handlers index? find ports woken
         ]
@@ -684,16 +698,16 @@ Returns the series at its head.}
             ]
             delete dir
         ]
-        in-dir: func ["Evaluates a block with another current directory." dir block /local old] [
-            old: what-dir
+        in-dir: func ["Evaluates a block with another current directory." dir dir-body /local old-dir] [
+            old-dir: what-dir
             change-dir dir
-            also attempt [do block] change-dir old
+            also attempt [do dir-body] change-dir old-dir
         ]
         to-relative-file: func [
             "A file relative to the current directory when it lies inside it."
             file [file! string!] /local here
         ] [
-            here: clean-path what-dir
+            here: dirize clean-path what-dir
             file: clean-path to file! file
             either find/match file here [to file! copy skip file length? here] [file]
         ]
@@ -713,22 +727,25 @@ Returns the series at its head.}
             probe: third saved
             if not file? target [exit]
             write/append target ""
-            print: func ["Writes the value as text and a line end (echoed)." value /local text] compose [
-                text: form either block? :value [reduce value] [:value]
-                do (first saved) text
-                write/append (target) append text newline
+            ; The wrappers reduce their caller's blocks: their own words are
+            ; named apart and bound so that the global context is their outer
+            ; scope, not this function's frame.
+            print: func bind ["Writes the value as text and a line end (echoed)." echo-value /local echo-text] system/words compose [
+                echo-text: form either block? :echo-value [reduce echo-value] [:echo-value]
+                do (first saved) echo-text
+                write/append (target) append echo-text newline
                 exit
             ]
-            prin: func ["Writes the value as text (echoed)." value /local text] compose [
-                text: form either block? :value [reduce value] [:value]
-                do (second saved) text
-                write/append (target) text
+            prin: func bind ["Writes the value as text (echoed)." echo-value /local echo-text] system/words compose [
+                echo-text: form either block? :echo-value [reduce echo-value] [:echo-value]
+                do (second saved) echo-text
+                write/append (target) echo-text
                 exit
             ]
-            probe: func ["Prints the molded value and returns it (echoed)." value] compose [
-                do (first saved) mold :value
-                write/append (target) append mold :value newline
-                :value
+            probe: func bind ["Prints the molded value and returns it (echoed)." echo-value] system/words compose [
+                do (first saved) mold :echo-value
+                write/append (target) append mold :echo-value newline
+                :echo-value
             ]
             target
         ]

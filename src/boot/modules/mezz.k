@@ -65,7 +65,7 @@ typeset-members: [
 ]
 to-typeset: func [
     "A block of datatypes from a typeset word, a datatype or a block of them."
-    value /local out members
+    value /local out members item
 ] [
     out: copy []
     foreach item either block? :value [value] [reduce [:value]] [
@@ -79,7 +79,7 @@ to-typeset: func [
     ]
     unique out
 ]
-any-object?: func ["True for an object or a port." value] [any [object? :value port? :value]]
+any-object?: func ["True for an object or a port." value] [found? any [object? :value port? :value]]
 scalar?: func ["True for a number, char, pair, tuple, money, time or date." value] [
     found? find [integer! decimal! char! pair! tuple! money! time! date!] to word! mold type? :value
 ]
@@ -109,7 +109,7 @@ reflect: func [
     ]
     cause-error 'script 'cannot-use reduce ['reflect mold type? :value]
 ]
-spec-types: func [spec [block!] /local out name types] [
+spec-types: func ["The type blocks of a spec's arguments and refinements." spec [block!] /local out name types] [
     out: copy []
     parse spec [any [
         /local to end
@@ -120,7 +120,7 @@ spec-types: func [spec [block!] /local out name types] [
     ]]
     out
 ]
-spec-title: func [spec [block!]] [all [string? first spec copy first spec]]
+spec-title: func ["A spec's description string, or none." spec [block!]] [all [string? pick spec 1 copy first spec]]
 spec-of: func ["A copy of a function's spec." value] [reflect :value 'spec]
 body-of: func ["A copy of a function's body, or an object's fields as set-words and values." value] [
     reflect :value 'body
@@ -136,24 +136,25 @@ title-of: func ["A function's description, or an object's title." value] [reflec
 type-name: func ["The name of a value's datatype, without its !." value] [
     form type? :value
 ]
-clip-text: func [text [string!] size [integer!]] [
+clip-text: func ["The text cut to a size, marked with ... when cut." text [string!] size [integer!]] [
     if size < length? text [text: append copy/part text size "..."]
     text
 ]
 ; A one-line view of any value: objects show their field names, series a
 ; clipped mold of their first values, functions their description.
-summary: func [value /local text] [
+summary: func ["A one-line view of any value." value /local text] [
     text: case [
         object? :value [mold next first value]
         any-function? :value [any [title-of :value ""]]
         any-block? :value [mold/flat copy/part value 12]
         any-string? :value [mold copy/part value 60]
+        binary? :value [mold copy/part value 30]
         image? :value [join "image of " value/size]
         true [mold :value]
     ]
     replace/all clip-text text 60 newline " "
 ]
-pad-text: func [text [string!] size [integer!]] [
+pad-text: func ["A copy of the text padded with spaces to a size." text [string!] size [integer!]] [
     text: copy text
     if size > length? text [insert/dup tail text " " size - length? text]
     text
@@ -178,7 +179,7 @@ dump-obj: func [
 
 ; The words of the global context that hold a value, bound so that looking
 ; them up never sees a caller's local words.
-global-words: func [/local words] [
+global-words: func ["The global words that hold a value." /local words] [
     words: bind next first system/words system/words
     remove-each word words [not value? :word]
     words
@@ -203,7 +204,7 @@ help: func [
         found: copy []
         foreach w global-words [if find form w word [append found form w]]
         either empty? found [print ["No words contain" mold word]] [
-            print ["Words containing" mold word ":"]
+            print rejoin ["Words containing " mold word ":"]
             foreach w sort found [print ["    " w]]
         ]
         exit
@@ -232,12 +233,15 @@ help: func [
             name: clip-text mold/flat :word 40
         ]
     ]
-    describe name :value
+    ; Describing never stops help: a failure inside still leaves a line.
+    if error? try [describe name :value] [
+        print [name "holds a value of type" mold type? :value]
+    ]
     exit
 ]
 ?: :help
 
-describe: func [name [string!] value /local found] [
+describe: func ["Prints what help says about a value." name [string!] value /local found] [
     if any-function? :value [
         describe-function name :value
         exit
@@ -260,7 +264,7 @@ describe: func [name [string!] value /local found] [
     print [name "is" either find "aeiou" first type-name :value ["an"] ["a"] type-name :value "of value:" summary :value]
 ]
 
-describe-function: func [name [string!] value /local spec args refs ref entry item arg] [
+describe-function: func ["Prints the usage, description, arguments and refinements of a function." name [string!] value /local spec args refs ref entry item arg] [
     spec: third :value
     args: copy []
     refs: copy []
@@ -293,7 +297,7 @@ describe-function: func [name [string!] value /local spec args refs ref entry it
     ]
     print "^/"
     print "DESCRIPTION:"
-    if string? first spec [print join "    " first spec]
+    if string? pick spec 1 [print join "    " first spec]
     print rejoin [
         "    " uppercase copy name " is " either native? :value ["a native"] ["a function"] " value."
     ]
@@ -312,7 +316,7 @@ describe-function: func [name [string!] value /local spec args refs ref entry it
         ]
     ]
 ]
-print-argument: func [arg [block!] /local line] [
+print-argument: func ["Prints one argument line of help." arg [block!] /local line] [
     line: join "     " mold first arg
     if third arg [append line join " -- " third arg]
     if second arg [append line rejoin [" (Type: " form second arg ")"]]
@@ -337,11 +341,12 @@ source: func [
     exit
 ]
 
-what: func ["Prints every function word with its description, sorted by name." /local lines word] [
+what: func ["Prints every function word with its description, sorted by name." /local lines word title] [
     lines: copy []
     foreach word global-words [
         if any-function? get :word [
-            append lines rejoin [pad-text form word 20 " " any [title-of get :word ""]]
+            title: any [title-of get :word ""]
+            append lines rejoin [pad-text form word 20 " " copy/part title any [find title newline tail title]]
         ]
     ]
     foreach line sort lines [print trim/tail line]
@@ -372,7 +377,7 @@ upgrade: func ["Checks for a newer version (needs a network; none is used here).
 
 ; -- text checks -------------------------------------------------------------------
 ; A bitset of the bytes in each low-high pair of the block.
-byte-set: func [ranges [block!] /local bytes low high i] [
+byte-set: func ["A bitset of the bytes from each low to high number." ranges [block!] /local bytes low high i] [
     bytes: make binary! 64
     foreach [low high] ranges [repeat i high - low + 1 [append bytes to char! low + i - 1]]
     make bitset! reduce [bytes]
@@ -425,7 +430,8 @@ build-markup: func [
         either stop: find start "%>" [
             code: copy/part skip start 2 stop
             content: skip stop 2
-            value: try [do load code]
+            ; The code sees the global words, never this function's own.
+            value: try [do bind to block! code system/words]
             either error? :value [
                 if not quiet [
                     value: disarm value
@@ -485,7 +491,7 @@ read-cgi: func [
 ]
 
 ; -- user settings ---------------------------------------------------------------------
-user-file: does [join dirize to file! any [system/options/home %./] %user.k]
+user-file: func ["The file of the user's settings."] [join dirize to file! any [system/options/home %./] %user.k]
 set-user-name: func ["Sets the user's name." name [string!]] [system/user/name: name]
 write-user: func [
     "Writes the user's settings (name, email, network host) to a file."
@@ -493,8 +499,8 @@ write-user: func [
 ] [
     save any [file user-file] reduce [
         'set-user-name any [system/user/name ""]
-        to set-path! [system user email] system/user/email
-        to set-path! [system network host] system/network/host
+        system/words/to set-path! [system user email] system/user/email
+        system/words/to set-path! [system network host] system/network/host
     ]
 ]
 save-user: func ["Saves the user's settings to user.k in the home directory."] [write-user]
