@@ -7,9 +7,9 @@
 
 namespace kelvo {
 
-namespace {
-
 const TypeOps* g_type_rows[k_type_count] = {};
+
+namespace {
 
 struct SchemeEntry {
     const char* name;
@@ -26,11 +26,6 @@ HostServices g_services;
 void register_type_ops(Type t, const TypeOps* ops) {
     int id = int(t);
     if (id >= 0 && id < k_type_count) g_type_rows[id] = ops;
-}
-
-const TypeOps* type_ops(Type t) {
-    int id = int(t);
-    return id >= 0 && id < k_type_count ? g_type_rows[id] : nullptr;
 }
 
 Value decode_content(const uint8_t* bytes, int64_t length) {

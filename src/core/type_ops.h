@@ -94,7 +94,10 @@ struct TypeOps {
 // for the same type replaces the row.
 void register_type_ops(Type t, const TypeOps* ops);
 // The row of type t, or null when no layer registered one.
-const TypeOps* type_ops(Type t);
+extern const TypeOps* g_type_rows[k_type_count];
+inline const TypeOps* type_ops(Type t) {
+    return uint8_t(t) < k_type_count ? g_type_rows[uint8_t(t)] : nullptr;
+}
 // The first value a registered row decodes from the bytes, or none.
 Value decode_content(const uint8_t* bytes, int64_t length);
 

@@ -75,9 +75,8 @@ const Layer& layer_at(int index);
 bool add_layer(const Layer* layer);
 // Calls every layer's init function in order.
 void init_layers();
-// The fixed order of native rows: its length and the name of row `index`.
+// The number of rows in the fixed order.
 int native_fixed_count();
-const char* native_fixed_name(int index);
 
 // The native table: rows in the fixed order, then the rows of added layers.
 int native_count();

@@ -460,10 +460,6 @@ int native_fixed_count() {
     return k_fixed_rows;
 }
 
-const char* native_fixed_name(int index) {
-    return k_native_order[index];
-}
-
 int native_count() {
     return int(rows().size());
 }

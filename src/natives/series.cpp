@@ -620,12 +620,9 @@ void native_insert(Value& result, Value* args, int) {
         result = port_insert ? port_insert(target, args[1]) : target;
         return;
     }
-    if (const TypeOps* ops = type_ops(target.type); ops && ops->insert) {
-        result = ops->insert(target, args[1], false);
-        return;
-    }
     if (!is_editable_type(target.type) && target.type != Type::Paren) {
-        result = target;
+        const TypeOps* ops = type_ops(target.type);
+        result = ops && ops->insert ? ops->insert(target, args[1], false) : target;
         return;
     }
     result = insert_into(target, args[1], has_refinement(args, "only"), dup_count(args));
@@ -638,11 +635,11 @@ void native_insert(Value& result, Value* args, int) {
 void native_append(Value& result, Value* args, int) {
     const Value& target = args[0];
     result = target;
-    if (const TypeOps* ops = type_ops(target.type); ops && ops->insert) {
-        result = ops->insert(target, args[1], true);
+    if (!target.series || (!is_editable_type(target.type) && target.type != Type::Paren)) {
+        if (const TypeOps* ops = type_ops(target.type); ops && ops->insert)
+            result = ops->insert(target, args[1], true);
         return;
     }
-    if (!target.series || (!is_editable_type(target.type) && target.type != Type::Paren)) return;
     Value at_tail = target;
     at_tail.index = target.series->length;
     insert_into(at_tail, args[1], has_refinement(args, "only"), 1);
