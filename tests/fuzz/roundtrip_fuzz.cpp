@@ -17,7 +17,8 @@
 //   which read back as an issue and a word, or as a tuple;
 // - a word is written as its bare name, and a name the lit-word or
 //   get-word forms let through (`'1.5:` is the set-word `1.5`) may read
-//   back as something else (a decimal and a `:`).
+//   back as something else (a decimal and a `:`), and the word `$` before
+//   a number reads back as money, since money allows white space after `$`.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -67,6 +68,7 @@ bool is_any_word(Type type) {
 // and name.
 bool word_unreadable(const Value& word) {
     std::string_view text = fuzz::molded(word);
+    if (!text.empty() && text[0] == '$') return true;
     Value again = load_text(text.data(), text.size());
     if (again.series->length != 1) return true;
     const Value& read = *series_at(again.series, 0);
