@@ -4,7 +4,9 @@
 // one the molder promises to write readably, with five known exceptions,
 // which are still loaded and molded but not compared:
 // - a negative time of less than an hour molds as `-0:30`, and the scanner
-//   gives the sign to the hours only, so that text reads back as 0:30;
+//   gives the sign to the hours only, so that text reads back as 0:30; a
+//   date whose time of day overflowed to a negative one molds as
+//   `1-Jan-2000/-5:00`, which reads back as a date and a word;
 // - files, urls, emails, issues and tags are molded with `^` escapes,
 //   which the scanner does not read in them, so one holding `^`, a
 //   control character or DEL reads back with the escape's bytes;
@@ -15,7 +17,8 @@
 //   which read back as an issue and a word, or as a tuple;
 // - a word is written as its bare name, and a name the lit-word or
 //   get-word forms let through (`'1.5:` is the set-word `1.5`) may read
-//   back as something else (a decimal and a `:`).
+//   back as something else (a decimal and a `:`), and the word `$` before
+//   a number reads back as money, since money allows white space after `$`.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +35,7 @@ namespace {
 
 bool has_negative_time(const std::string& text) {
     for (size_t at = 0; at + 2 < text.size(); at++) {
-        bool token_start = at == 0 || std::strchr(" \t\r\n[](){}\"", text[at - 1]);
+        bool token_start = at == 0 || std::strchr(" \t\r\n[](){}\"/", text[at - 1]);
         if (!token_start || text[at] != '-') continue;
         size_t end = at + 1;
         while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) end++;
@@ -65,6 +68,7 @@ bool is_any_word(Type type) {
 // and name.
 bool word_unreadable(const Value& word) {
     std::string_view text = fuzz::molded(word);
+    if (!text.empty() && text[0] == '$') return true;
     Value again = load_text(text.data(), text.size());
     if (again.series->length != 1) return true;
     const Value& read = *series_at(again.series, 0);
