@@ -6,7 +6,8 @@ BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 
 PACKAGES = build-essential cmake pkg-config ccache python3 libgc-dev zlib1g-dev libssl-dev \
-           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev
+           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev libsdl2-dev \
+           python3-pyftpdlib python3-aiosmtpd openssl
 BENCH_PACKAGES = lua5.4 tcl8.6 python3
 
 .PHONY: all run test test-fast test-asan bench deps bench-deps build build-asan clean format

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "natives/native.h"
+#include "net/net.h"
 
 namespace kelvo {
 
@@ -333,6 +334,7 @@ void boot() {
     g_root_scope = scope_new(nullptr, 1024);
     g_current_scope = g_root_scope;
     register_natives();
+    register_net_layer();
     register_datatypes_and_constants();
     build_preliminary_system();
     if (!run_core_boot()) return;

@@ -1,0 +1,24 @@
+; Failures of the HTTP reader end as none, never as an error.
+; fixture: net/http_server.py
+; env: K2_NET_TIMEOUT_MS=1000
+web: func [path] [to-url rejoin ["http://127.0.0.1:" get-env "HTTP_PORT" path]]
+
+; a port where nothing listens, a name that does not resolve, a scheme
+; that is not spoken over HTTP
+print mold read http://127.0.0.1:1/
+; expect: none
+print mold read http://no-such-host.invalid/
+; expect: none
+print mold read gopher://127.0.0.1/
+; expect: none
+
+; CR and LF in a URL are refused before anything is sent
+foreach bad ["/plain^M^/X-Injected: 1" "/pl^/ain"] [
+    print mold read web bad
+]
+; expect: none
+; expect: none
+
+; a server that stops sending in the middle of the body
+print mold read web "/stall"
+; expect: none
