@@ -5,6 +5,9 @@
 // transfer, and the control connection is dropped. Nothing is cached.
 // Failures give none, false or a failed write; none raises an error.
 //
+// Passive data connections always go to the host of the control connection,
+// whatever address a PASV reply names.
+//
 // The URL's path (percent-decoded) goes into commands unchanged, so a path,
 // user or password that decodes to CR, LF or NUL is refused before
 // connecting: it could otherwise end the command and start another.
@@ -58,14 +61,14 @@ int passive_connection(FtpSession& session) {
     std::string reply;
     if (!ftp_command(session.control, "PASV", code, reply)) return -1;
     if (code == 227) {
+        // The data connection goes to the control connection's host: the
+        // address in the reply is the server's word only, and taking it
+        // would let any server point the client at another machine.
         size_t open = reply.find('(');
         int h1, h2, h3, h4, p1, p2;
         if (open != std::string::npos && std::sscanf(reply.c_str() + open, "(%d,%d,%d,%d,%d,%d)",
-                                                     &h1, &h2, &h3, &h4, &p1, &p2) == 6) {
-            std::string address = std::to_string(h1) + "." + std::to_string(h2) + "." +
-                                  std::to_string(h3) + "." + std::to_string(h4);
-            return tcp_connect(address, 256 * p1 + p2);
-        }
+                                                     &h1, &h2, &h3, &h4, &p1, &p2) == 6)
+            return tcp_connect(session.url.host, 256 * p1 + p2);
     }
     if (!ftp_command(session.control, "EPSV", code, reply) || code != 229) return -1;
     size_t open = reply.find('(');
@@ -97,8 +100,9 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// One entry of a listing line ("" when the line names none).
-std::string listed_name(const std::string& line) {
+}  // namespace
+
+std::string ftp_listed_name(const std::string& line) {
     if (line.compare(0, 6, "total ") == 0) return "";
     if (line.find(';') != std::string::npos) {
         size_t start = line.find("; ");
@@ -130,6 +134,8 @@ std::string listed_name(const std::string& line) {
     return kind == 'd' && name.back() != '/' ? name + "/" : name;
 }
 
+namespace {
+
 Value listing(FtpSession& session, const std::string& path) {
     std::string target = path.empty() ? "." : path;
     int code = 0;
@@ -148,7 +154,7 @@ Value listing(FtpSession& session, const std::string& path) {
         std::string line = data.substr(start, stop - start);
         start = end + 1;
         if (line.empty() || line.size() > 2047) continue;
-        std::string name = listed_name(line);
+        std::string name = ftp_listed_name(line);
         if (!name.empty())
             series_append_value(block.series, make_string(name.data(), name.size(), Type::File));
     }

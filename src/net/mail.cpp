@@ -84,6 +84,27 @@ bool mailbox_url(const char* url, UrlParts& parts) {
            url_parts_safe(parts);
 }
 
+// One message after a "+OK" to RETR: lines up to the one that is only ".",
+// joined with LF, a leading "." taken off. False when the message did not
+// end (the peer stopped, or the text outgrew `limit` bytes or memory); what
+// was read is in `text` either way.
+bool read_pop_message(int socket, std::string& text, int64_t limit) {
+    std::string line;
+    bool first = true;
+    while (recv_line(socket, line, 8192) >= 0) {
+        if (line == ".") return true;
+        try {
+            if (!first) text += '\n';
+            text.append(line, line.size() && line[0] == '.' ? 1 : 0);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        first = false;
+        if (int64_t(text.size()) > limit) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 int smtp_connect(const std::string& host, int port, const std::string& user,
@@ -141,26 +162,17 @@ Value pop_mailbox(const char* url) {
         !pop_command(socket, "PASS " + parts.pass, line))
         return none_value();
     Value block = make_block(16);
+    int64_t total = 0;  // bytes of the whole mailbox, kept within one series
     if (pop_command(socket, "STAT", line)) {
         int count = line.size() > 3 ? std::atoi(line.c_str() + 3) : 0;
         if (count > k_pop_message_max) count = k_pop_message_max;
         for (int n = 1; n <= count; n++) {
             if (!pop_command(socket, "RETR " + std::to_string(n), line)) continue;
             std::string text;
-            bool first = true;
-            bool whole = false;
-            while (recv_line(socket, line, 8192) >= 0) {
-                if (line == ".") {
-                    whole = true;
-                    break;
-                }
-                if (!first) text += '\n';
-                first = false;
-                text.append(line, line.size() && line[0] == '.' ? 1 : 0);
-                if (int64_t(text.size()) > k_net_body_max) break;
-            }
+            bool whole = read_pop_message(socket, text, k_net_body_max - total);
             Value message = net_text_value(text);
             if (message.type == Type::String) series_append_value(block.series, message);
+            total += int64_t(text.size());
             if (!whole) break;
         }
     }

@@ -63,6 +63,9 @@ Value ftp_get(const char* url, bool binary, bool lines);
 bool ftp_put(const char* url, const uint8_t* bytes, int64_t length, bool append);
 bool ftp_directory(const char* url);
 bool ftp_exists(const char* url);
+// The entry a listing line names: an MLSD fact line or a long-format Unix
+// line; directories end in "/". Empty when the line names no entry.
+std::string ftp_listed_name(const std::string& line);
 
 // ---- mail (mail.cpp) ----
 

@@ -259,7 +259,11 @@ bool recv_exact(int socket, std::string& out, int64_t count) {
     while (count > 0) {
         if (buffer.empty() && !receive_more(socket, buffer, io_deadline())) return false;
         size_t take = size_t(count) < buffer.size() ? size_t(count) : buffer.size();
-        out.append(buffer, 0, take);
+        try {
+            out.append(buffer, 0, take);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
         buffer.erase(0, take);
         count -= int64_t(take);
     }

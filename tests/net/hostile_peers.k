@@ -24,3 +24,18 @@ foreach kind ["SILENT_PORT" "GARBAGE_PORT" "ENDLESS_PORT"] [
 ; expect: SILENT_PORT none none none none false none none cannot-open
 ; expect: GARBAGE_PORT none none none none false none none cannot-open
 ; expect: ENDLESS_PORT none none none none false none none cannot-open
+
+; peers that stall in the middle of a dialogue: a data connection that never
+; sends, a POP message that stops after a line (kept: a broken connection
+; ends the message with what was read), an IMAP literal that never arrives
+stall: func [kind scheme path] [
+    to-url rejoin [scheme "://u:p@127.0.0.1:" get-env kind path]
+]
+print mold read stall "FTP_STALL_PORT" "ftp" "/file.txt"
+; expect: none
+print mold write stall "FTP_STALL_PORT" "ftp" "/file.txt" "data"
+; expect: none
+print mold read stall "POP_STALL_PORT" "pop" ""
+; expect: ["line one"]
+print mold read stall "IMAP_STALL_PORT" "imap" ""
+; expect: []
