@@ -13,12 +13,16 @@
 // CA store; CURL_CA_BUNDLE or SSL_CERT_FILE (and SSL_CERT_DIR) name another
 // store, as they do for the curl tool, for users behind their own CA.
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <cstdlib>
 #include <cstring>
 
+#include "core/series.h"
+#include "core/symbol.h"
 #include "net/net.h"
 #include "net/socket.h"
+#include "text/text.h"
 
 namespace kelvo {
 
@@ -131,6 +135,59 @@ HttpResponse http_request(const HttpRequest& request) {
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return response;
+}
+
+namespace {
+
+bool word_named(const Value& v, const char* name) {
+    return (v.type == Type::Word || v.type == Type::LitWord) &&
+           strcasecmp(v.word.symbol->name, name) == 0;
+}
+
+// The bytes a value sends: a string's or binary's from its position, else
+// its formed text.
+std::string formed(const Value& v) {
+    if (is_text_type(v.type) || v.type == Type::Binary)
+        return std::string(reinterpret_cast<const char*>(series_bytes(v.series)) + clamped_index(v),
+                           size_t(remaining_length(v)));
+    return form_text(v);
+}
+
+// "Name: value" lines from a block of set-words and values.
+void add_headers(const Value& block, std::vector<std::string>& headers) {
+    if (block.type != Type::Block) return;
+    Series* s = block.series;
+    for (int32_t i = clamped_index(block); i + 1 < s->length; i += 2) {
+        const Value& name = series_values(s)[i];
+        if (name.type != Type::SetWord && name.type != Type::Word) continue;
+        headers.push_back(std::string(name.word.symbol->name) + ": " +
+                          formed(series_values(s)[i + 1]));
+    }
+}
+
+}  // namespace
+
+Value http_read_custom(const char* url, const Value& params) {
+    HttpRequest request;
+    request.url = url;
+    if (params.type == Type::Block) {
+        Series* s = params.series;
+        for (int32_t i = clamped_index(params); i + 1 < s->length; i++) {
+            const Value& key = series_values(s)[i];
+            const Value& value = series_values(s)[i + 1];
+            if (word_named(key, "post")) {
+                request.post = true;
+                request.body = formed(value);
+                i++;
+            } else if (word_named(key, "header")) {
+                add_headers(value, request.headers);
+                i++;
+            }
+        }
+    }
+    HttpResponse response = http_request(request);
+    if (!response.ok || response.body.empty()) return none_value();
+    return net_text_value(response.body);
 }
 
 Value http_get(const char* url) {

@@ -91,8 +91,11 @@ bool mailbox_url(const char* url, UrlParts& parts) {
 bool read_pop_message(int socket, std::string& text, int64_t limit) {
     std::string line;
     bool first = true;
+    int64_t received = 0;  // empty lines count too: an endless stream of them ends
     while (recv_line(socket, line, 8192) >= 0) {
         if (line == ".") return true;
+        received += int64_t(line.size()) + 2;
+        if (received > limit) return false;
         try {
             if (!first) text += '\n';
             text.append(line, line.size() && line[0] == '.' ? 1 : 0);
@@ -204,8 +207,10 @@ Value imap_mailbox(const char* url) {
         return none_value();
     Value block = make_block(16);
     if (send_command(socket, "a3 FETCH 1:* BODY.PEEK[]", 4096)) {
-        int64_t total = 0;
+        int64_t total = 0;  // bytes read, lines included, kept within one series
         while (recv_line(socket, line, 8192) >= 0) {
+            total += int64_t(line.size()) + 2;
+            if (total > k_net_body_max) break;
             if (strncasecmp(line.c_str(), "a3", 2) == 0 && (line.size() == 2 || line[2] == ' '))
                 break;
             size_t brace = line.rfind('{');

@@ -55,6 +55,10 @@ struct HttpResponse {
 HttpResponse http_request(const HttpRequest& request);
 // The body of a GET as a string!, or none (no response, or an empty body).
 Value http_get(const char* url);
+// `read/custom url [post data header [Name: value ...]]`: a POST of the data
+// (when `post` is given, else a GET) with the extra header lines; the body
+// as http_get gives it. Header values holding line breaks send nothing.
+Value http_read_custom(const char* url, const Value& params);
 Value dns_lookup(const char* text);
 
 // ---- FTP (ftp.cpp) ----

@@ -224,12 +224,16 @@ bool send_command(int socket, const std::string& command, size_t limit) {
 
 // ---- receiving ---------------------------------------------------------------------
 
-int64_t recv_line(int socket, std::string& line, size_t size) {
+namespace {
+
+// recv_line with a deadline of the caller's: a multi-line reply must be
+// complete within one time-out, so a peer that sends continuation lines
+// for ever cannot hold the caller.
+int64_t read_line_until(int socket, std::string& line, size_t size, Clock::time_point deadline) {
     line.clear();
     auto found = pending_input().find(socket);
     if (found == pending_input().end()) return -1;
     std::string& buffer = found->second;
-    Clock::time_point deadline = io_deadline();
     int64_t seen = 0;
     size_t scan = 0;
     for (;;) {
@@ -250,6 +254,12 @@ int64_t recv_line(int socket, std::string& line, size_t size) {
         if (seen > int64_t(size) + k_line_overflow_max) return -1;
         if (!receive_more(socket, buffer, deadline)) return seen > 0 ? int64_t(line.size()) : -1;
     }
+}
+
+}  // namespace
+
+int64_t recv_line(int socket, std::string& line, size_t size) {
+    return read_line_until(socket, line, size, io_deadline());
 }
 
 bool recv_exact(int socket, std::string& out, int64_t count) {
@@ -302,12 +312,13 @@ bool recv_all(int socket, std::string& out, int64_t limit) {
 
 bool ftp_reply(int socket, int& code, std::string& reply) {
     std::string line;
-    if (recv_line(socket, line, 1024) < 0) return false;
+    Clock::time_point deadline = io_deadline();
+    if (read_line_until(socket, line, 1024, deadline) < 0) return false;
     code = reply_code(line);
     reply = line;
     if (line.size() < 4 || line[3] != '-') return true;
     for (;;) {
-        if (recv_line(socket, line, 1024) < 0) return false;
+        if (read_line_until(socket, line, 1024, deadline) < 0) return false;
         if (line.size() >= 4 && reply_code(line) == code && line[3] == ' ') return true;
     }
 }
@@ -320,8 +331,9 @@ bool smtp_reply(int socket, int& code, std::string& reply) {
     reply.clear();
     std::string line;
     bool first = true;
+    Clock::time_point deadline = io_deadline();
     for (;;) {
-        if (recv_line(socket, line, 1024) < 0) return false;
+        if (read_line_until(socket, line, 1024, deadline) < 0) return false;
         if (first) code = reply_code(line);
         first = false;
         if (reply.size() + line.size() + 1 < 4096) reply += line + "\n";
@@ -341,9 +353,10 @@ bool pop_command(int socket, const std::string& command, std::string& line) {
 
 bool imap_tagged_reply(int socket, const char* tag, std::string& line) {
     std::string prefix = tag;
+    Clock::time_point deadline = io_deadline();
     for (;;) {
         std::string received;
-        if (recv_line(socket, received, 8192) < 0) return false;
+        if (read_line_until(socket, received, 8192, deadline) < 0) return false;
         line = received.substr(0, 1023);
         if (!starts_with_nocase(received, prefix.c_str())) continue;
         if (received.size() == prefix.size() || received[prefix.size()] == ' ')

@@ -1,10 +1,10 @@
-; Every client against a silent peer, a garbage peer and a peer sending an
-; endless line: each call ends with its failure result within the (test)
+; Every client against a silent peer, a garbage peer, a peer sending an
+; endless line and one whose multi-line reply never ends: each call ends with its failure result within the (test)
 ; time-out, and memory stays bounded.
 ; fixture: net/hostile_peers.py
 ; env: K2_NET_TIMEOUT_MS=1000
 ; limit-as-mb: 1500
-foreach kind ["SILENT_PORT" "GARBAGE_PORT" "ENDLESS_PORT"] [
+foreach kind ["SILENT_PORT" "GARBAGE_PORT" "ENDLESS_PORT" "CONTINUED_PORT"] [
     address: rejoin ["127.0.0.1:" get-env kind]
     at-peer: func [scheme path] [to-url rejoin [scheme "://" address path]]
     mail: open compose [scheme: 'esmtp host: "127.0.0.1" port-id: (to-integer get-env kind)]
@@ -24,6 +24,7 @@ foreach kind ["SILENT_PORT" "GARBAGE_PORT" "ENDLESS_PORT"] [
 ; expect: SILENT_PORT none none none none false none none cannot-open
 ; expect: GARBAGE_PORT none none none none false none none cannot-open
 ; expect: ENDLESS_PORT none none none none false none none cannot-open
+; expect: CONTINUED_PORT none none none none false none none cannot-open
 
 ; peers that stall in the middle of a dialogue: a data connection that never
 ; sends, a POP message that stops after a line (kept: a broken connection
