@@ -1,6 +1,7 @@
 // The socket toolkit (see socket.h for the contracts and time-out rules).
 #include "net/socket.h"
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -64,6 +65,28 @@ bool receive_more(int socket, std::string& buffer, Clock::time_point deadline) {
 
 Clock::time_point io_deadline() {
     return Clock::now() + std::chrono::milliseconds(net_io_timeout_ms());
+}
+
+// Connects within `ms` milliseconds. An address that swallows the
+// connection request would otherwise hold the caller for the system's
+// minutes-long connect time-out.
+bool connect_within(int s, const struct sockaddr* address, socklen_t length, int ms) {
+    int flags = fcntl(s, F_GETFL, 0);
+    if (flags < 0 || fcntl(s, F_SETFL, flags | O_NONBLOCK) < 0) return false;
+    bool connected = ::connect(s, address, length) == 0;
+    if (!connected && errno == EINPROGRESS) {
+        struct pollfd waiting = {s, POLLOUT, 0};
+        Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
+        int ready;
+        do {
+            ready = poll(&waiting, 1, remaining_ms(deadline));
+        } while (ready < 0 && errno == EINTR);
+        int error = 0;
+        socklen_t size = sizeof error;
+        connected =
+            ready > 0 && getsockopt(s, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    }
+    return connected && fcntl(s, F_SETFL, flags) == 0;
 }
 
 // A reply line's code as atoi reads it.
@@ -172,7 +195,7 @@ int tcp_connect(const std::string& host, int port) {
     for (struct addrinfo* a = found; a; a = a->ai_next) {
         int s = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
         if (s < 0) continue;
-        if (::connect(s, a->ai_addr, a->ai_addrlen) == 0) {
+        if (connect_within(s, a->ai_addr, a->ai_addrlen, net_io_timeout_ms())) {
             socket_handle = s;
             break;
         }

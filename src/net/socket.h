@@ -15,12 +15,13 @@
 // that did not come from `tcp_connect` (a script may change the number a
 // mail port keeps) is refused rather than used.
 //
-// Time-outs: every receive and send waits at most the I/O time-out (12 s,
-// shortened for tests by K2_NET_TIMEOUT_MS); a line must be complete within
-// that time as well, and so must a whole reply of the FTP, SMTP and IMAP
-// styles, so a peer that trickles bytes or sends continuation lines for ever
-// cannot hold a caller. A line longer than its buffer is read on and dropped, but only up
-// to `k_line_overflow_max` bytes: an endless line ends as a failed read.
+// Time-outs: connecting to an address, and every receive and send, wait at
+// most the I/O time-out (12 s, shortened for tests by K2_NET_TIMEOUT_MS); a
+// line must be complete within that time as well, and so must a whole reply
+// of the FTP, SMTP and IMAP styles, so a peer that trickles bytes or sends
+// continuation lines for ever cannot hold a caller. A line longer than its
+// buffer is read on and dropped, but only up to `k_line_overflow_max` bytes:
+// an endless line ends as a failed read.
 #pragma once
 
 #include <cstddef>
