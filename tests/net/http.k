@@ -37,6 +37,9 @@ print mold read secure "/plain"
 ; expect: "hello web"
 print mold read secure "/to-http"
 ; expect: "hello web"
+; the certificate names the host as well as the address
+print mold read to-url rejoin ["https://localhost:" get-env "HTTPS_PORT" "/agent"]
+; expect: "KELVO2-clone/1.0"
 
 ; a certificate from an unknown CA, or for another host name, is refused
 print mold read to-url rejoin ["https://127.0.0.1:" get-env "HTTPS_UNKNOWN_CA_PORT" "/plain"]
