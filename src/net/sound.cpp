@@ -15,6 +15,8 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "net/net.h"
 
@@ -95,6 +97,7 @@ SDL_AudioFormat sample_format(int bits) {
     switch (bits) {
         case 8: return AUDIO_U8;
         case 16: return AUDIO_S16LSB;
+        case 24:  // widened to 32 bits before queueing
         case 32: return AUDIO_S32LSB;
         default: return 0;
     }
@@ -127,6 +130,17 @@ void sound_play(const uint8_t* samples, int64_t length, int rate, int channels, 
     g_sdl.clear_queue(audio.device);
     int64_t frame = int64_t(channels) * (bits / 8);
     length -= length % frame;
+    std::vector<uint8_t> widened;
+    if (bits == 24) {
+        // SDL has no 24-bit format: each sample gets a low zero byte.
+        widened.resize(size_t(length / 3 * 4));
+        for (int64_t in = 0, out = 0; in < length; in += 3, out += 4) {
+            widened[size_t(out)] = 0;
+            std::memcpy(&widened[size_t(out + 1)], samples + in, 3);
+        }
+        samples = widened.data();
+        length = int64_t(widened.size());
+    }
     if (length > 0 && length <= INT32_MAX) g_sdl.queue(audio.device, samples, Uint32(length));
     g_sdl.pause_device(audio.device, 0);
 }
