@@ -1,16 +1,24 @@
-# Entry points: `make run` starts the console, `make test` runs every test.
-# Both install the Debian packages they need first (as root, with apt-get).
+# Entry points: `make run` starts the console, `make test` runs every test,
+# `make fuzz` runs every fuzz target for FUZZ_TIME seconds each and
+# `make fuzz-smoke` for FUZZ_SMOKE_TIME seconds each (as CI does). All
+# install the Debian packages they need first (as root, with apt-get).
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+FUZZ_TIME ?= 180
+FUZZ_SMOKE_TIME ?= 10
+FUZZ_TARGETS ?=
 JOBS       ?= $(shell nproc)
 
 PACKAGES = build-essential cmake pkg-config ccache python3 libgc-dev zlib1g-dev libssl-dev \
-           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev libsdl2-dev \
-           python3-pyftpdlib python3-aiosmtpd openssl
-BENCH_PACKAGES = lua5.4 tcl8.6 python3
+           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev libsdl2-dev python3-pil clang \
+           libclang-rt-14-dev python3-pyftpdlib python3-aiosmtpd openssl
+BENCH_PACKAGES = lua5.4 tcl8.6 python3 python3-pil
+CHECK_PACKAGES = clang-format python3
 
-.PHONY: all run test test-fast test-asan bench deps bench-deps build build-asan clean format
+.PHONY: all run test test-fast test-asan bench deps bench-deps check-deps build build-asan build-fuzz \
+        fuzz fuzz-smoke clean format check
 
 all: build
 
@@ -20,6 +28,9 @@ deps:
 bench-deps:
 	@sh tools/install-packages.sh $(BENCH_PACKAGES)
 
+check-deps:
+	@sh tools/install-packages.sh $(CHECK_PACKAGES)
+
 build:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -27,6 +38,17 @@ build:
 build-asan:
 	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON > /dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
+
+# The fuzz targets: clang with libFuzzer and the sanitizers, in its own tree.
+build-fuzz:
+	@CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_FUZZ=ON > /dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
+
+fuzz: deps build-fuzz
+	@sh tools/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_TIME) $(FUZZ_TARGETS)
+
+fuzz-smoke: deps build-fuzz
+	@sh tools/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_SMOKE_TIME) $(FUZZ_TARGETS)
 
 run: deps build
 	@./$(BUILD)/kelvo-view
@@ -46,7 +68,19 @@ bench: deps bench-deps build
 	@python3 bench/run.py --binary $(BUILD)/kelvo-view
 
 format:
-	@clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp')
+	@clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h')
+
+# Source checks: includes point down the layers only, the C++ files are
+# formatted with the committed .clang-format, and the generated core boot
+# module matches what the generator makes of the tables and the error
+# catalogue.
+check: check-deps
+	@python3 tools/check-includes.py
+	@clang-format --dry-run -Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h')
+	@tmp=$$(mktemp) && python3 tools/gen-core-specs.py --output $$tmp && \
+	  if ! diff -u src/boot/modules/core.k $$tmp; then \
+	    echo "src/boot/modules/core.k is out of date: run python3 tools/gen-core-specs.py" >&2; \
+	    rm -f $$tmp; exit 1; fi; rm -f $$tmp
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

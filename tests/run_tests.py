@@ -18,6 +18,8 @@ expected output. A command-line test is `name.cmd`: the same expectations,
 and `; run: ARG ...` gives the whole argument list (no script path is added). A console test is `name.in`: its text is piped into
 kelvo-view started without arguments and stdout is compared with `name.out`.
 The banner line that every run prints first is checked and then dropped.
+Every run gets KELVO_TEST_LIB_DIR, the binary's directory, where the build
+puts the shared libraries that tests load (libkelvo-ffi-test.so).
 
 Fixtures. `; fixture: net/http_server.py tls` starts tests/fixtures/net/
 http_server.py (a `.py` program runs under the system's /usr/bin/python3,
@@ -162,6 +164,8 @@ def run_test(binary, path, fixtures):
     base, ext = os.path.splitext(path)
     directory = os.path.dirname(os.path.abspath(path))
     env = dict(os.environ)
+    # Libraries built for the tests (the native-library fixture) sit beside the binary.
+    env.setdefault("KELVO_TEST_LIB_DIR", os.path.dirname(binary))
     stdin_data = None
     preexec = None
     unordered = None

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/host.h"
 #include "natives/native.h"
-#include "net/net.h"
 
 namespace kelvo {
 
@@ -333,8 +333,9 @@ void size_screen_face() {
 void boot() {
     g_root_scope = scope_new(nullptr, 1024);
     g_current_scope = g_root_scope;
+    // Each layer fills its type rows, URL schemes and services first.
+    init_layers();
     register_natives();
-    register_net_layer();
     register_datatypes_and_constants();
     build_preliminary_system();
     if (!run_core_boot()) return;

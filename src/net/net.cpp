@@ -1,4 +1,5 @@
-// The network layer's registration: the URL scheme rows, and the values the
+// The network layer's descriptor and registration: the URL scheme rows, the
+// port service, the native groups (port and net), and the values the
 // clients hand back.
 #include "net/net.h"
 
@@ -10,6 +11,8 @@
 #include "natives/native.h"
 
 namespace kelvo {
+
+extern const NativeGroup port_natives;
 
 namespace {
 
@@ -24,6 +27,10 @@ Value shaped_body(Value body, bool binary, bool lines) {
 
 Value read_http(const char* url, bool binary, bool lines) {
     return shaped_body(http_get(url), binary, lines);
+}
+
+Value read_http_custom(const char* url, const Value& params, bool binary, bool lines) {
+    return shaped_body(http_read_custom(url, params), binary, lines);
 }
 
 bool http_exists(const char* url) {
@@ -56,22 +63,13 @@ Value read_imap(const char* url, bool, bool) {
     return imap_mailbox(url);
 }
 
-const SchemeOps k_http_ops = {read_http, nullptr, http_exists, nullptr};
+const SchemeOps k_http_ops = {read_http, nullptr, http_exists, nullptr, read_http_custom};
 const SchemeOps k_dns_ops = {read_dns, nullptr, dns_exists, nullptr};
 const SchemeOps k_ftp_ops = {ftp_get, ftp_put, ftp_exists, ftp_directory};
 const SchemeOps k_pop_ops = {read_pop, nullptr, nullptr, nullptr};
 const SchemeOps k_imap_ops = {read_imap, nullptr, nullptr, nullptr};
 
 }  // namespace
-
-void register_net_layer() {
-    register_scheme("http", &k_http_ops);
-    register_scheme("https", &k_http_ops);
-    register_scheme("dns", &k_dns_ops);
-    register_scheme("ftp", &k_ftp_ops);
-    register_scheme("pop", &k_pop_ops);
-    register_scheme("imap", &k_imap_ops);
-}
 
 Value net_text_value(const std::string& bytes, Type type) {
     if (int64_t(bytes.size()) > k_net_body_max) return none_value();
@@ -104,30 +102,6 @@ Value net_split_lines(const std::string& text) {
     return block;
 }
 
-// The read, write and directory services as the file natives reach them
-// until they dispatch through the scheme rows.
-Value http_read(const char* url) {
-    return http_get(url);
-}
-Value dns_read(const char* text) {
-    return dns_lookup(text);
-}
-Value ftp_read(const char* url, bool binary, bool lines) {
-    return ftp_get(url, binary, lines);
-}
-bool ftp_write(const char* url, const uint8_t* bytes, int64_t length, bool append) {
-    return ftp_put(url, bytes, length, append);
-}
-bool ftp_is_directory(const char* url) {
-    return ftp_directory(url);
-}
-Value pop_read(const char* url) {
-    return pop_mailbox(url);
-}
-Value imap_read(const char* url) {
-    return imap_mailbox(url);
-}
-
 namespace {
 
 // The net group has no natives of its own: the layer is reached through the
@@ -136,8 +110,21 @@ const NativeEntry k_rows[] = {
     {"", "", nullptr},
 };
 
+// The layer's init: its URL schemes and the insert into its ports.
+void register_net_layer() {
+    register_scheme("http", &k_http_ops);
+    register_scheme("https", &k_http_ops);
+    register_scheme("dns", &k_dns_ops);
+    register_scheme("ftp", &k_ftp_ops);
+    register_scheme("pop", &k_pop_ops);
+    register_scheme("imap", &k_imap_ops);
+    host_services().port_insert = port_insert;
+}
+
 }  // namespace
 
 KELVO_NATIVE_GROUP(net, k_rows)
+
+KELVO_LAYER(net, register_net_layer, &port_natives, &net_natives)
 
 }  // namespace kelvo

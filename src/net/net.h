@@ -1,10 +1,13 @@
 // The network layer: URL schemes, protocol clients and ports.
 //
-// The layer plugs into the core at boot through `register_net_layer`, which
-// registers one `SchemeOps` row per URL scheme it serves (http, https, dns,
-// ftp, pop, imap). `read`, `write`, `exists?` and `dir?` on url! values reach
-// the clients only through those rows; the port natives (`open`, `close`,
-// `wait`, `port?` and `insert` on a port object) are the port group's.
+// The layer's descriptor (net.cpp, `KELVO_LAYER(net, ...)`) publishes the
+// port and net native groups; its init function, which boot calls with every
+// layer's, registers one `SchemeOps` row per URL scheme it serves (http,
+// https, dns, ftp, pop, imap) and sets `host_services().port_insert`.
+// `read`, `write`, `exists?` and `dir?` on url! values reach the clients
+// only through those rows; the port natives (`open`, `close`, `wait`,
+// `port?`) are the port group's, and `insert` on a port object reaches the
+// port through the host service.
 //
 // Every client is one blocking conversation with fixed time-outs and reports
 // failure by its result (none, false); none raises an error. The mail port
@@ -23,9 +26,6 @@
 #include "core/value.h"
 
 namespace kelvo {
-
-// Registers the layer's URL schemes. Called once by the boot sequence.
-void register_net_layer();
 
 // The longest body a client hands back: a series length is 32-bit. Longer
 // bodies give none instead of ending the process.
@@ -82,6 +82,12 @@ bool smtp_send(int socket, const std::string& sender, const std::vector<std::str
 void smtp_quit(int socket);
 Value pop_mailbox(const char* url);
 Value imap_mailbox(const char* url);
+
+// ---- ports (port.cpp) ----
+
+// `insert port data` for the mail and sound ports; any other object comes
+// back unchanged.
+Value port_insert(const Value& port, const Value& data);
 
 // ---- sound (sound.cpp) ----
 

@@ -9,7 +9,9 @@ print system/options/quiet                 ; expect: false
 print length? datatypes                    ; expect: 41
 print mold first datatypes                 ; expect: none!
 print mold last datatypes                  ; expect: struct!
-print same? system/words system/words      ; expect: true
+; system/words is the global scope itself: each sees what the other sets
+y-global: 6
+print system/words/y-global                ; expect: 6
 system/words/x-global: 5
 print x-global                             ; expect: 5
 print native? :forall                      ; expect: true

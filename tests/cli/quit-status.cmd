@@ -1,1 +1,2 @@
-; run: --do "quit 3"
+; run: --do "print 1 quit 3 print 2"
+; expect: 1

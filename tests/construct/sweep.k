@@ -8,14 +8,22 @@ samples: reduce [
     ; extreme numbers, alone and as time and date fields
     9223372036854775807 [1e300 1e300 1e300] [2000 1 1e300]
 ]
-count: 0
+; Each conversion fails, gives none, gives a value of the type asked for, or
+; passes its argument through unchanged; no maker or conversion changes the
+; values it was given.
+before: mold samples
+wrong: copy []
 foreach t datatypes [
     foreach v samples [
-        attempt [to t :v]
+        r: try [to t :v]
         attempt [make t :v]
-        count: count + 1
+        if not any [error? :r none? :r t = type? :r (mold :r) = mold :v] [
+            append wrong reduce [t type? :v type? :r]
+        ]
     ]
 ]
+print mold wrong                ; expect: []
+print before = mold samples     ; expect: true
 foreach v samples [
     foreach w samples [attempt [make :v :w] attempt [to :v :w]]
     ; charset is a script function in a running system; it would call a function argument
@@ -23,4 +31,4 @@ foreach v samples [
     attempt [complement :v] attempt [type? :v]
     attempt [words-of :v] attempt [values-of :v] attempt [body-of :v] attempt [spec-of :v]
 ]
-print count                     ; expect: 1804
+print before = mold samples     ; expect: true

@@ -27,11 +27,31 @@ out: copy []
 forskip s 2 [append out first s]
 print mold out                              ; expect: [1 3 5]
 print mold remove-each x [1 2 3 4] [even? x]   ; expect: [1 3]
+; remove-each answers the series at the position it was given
+b: [1 2 3 4 5]
+r: remove-each x next next b [odd? x]
+print [mold r mold b index? r]              ; expect: [4] [1 2 4] 3
 n: 0
 print mold while [n < 10] [n: n + 1 if n = 3 [break] n]   ; expect: none
 print n                                     ; expect: 3
 n: 0
 print until [n: n + 1 n >= 4]               ; expect: true
+; Every loop answers the value of its body's last pass.
+n: 0
+print loop 3 [n: n + 1 n * 10]              ; expect: 30
+n: 0
+print while [n < 3] [n: n + 1 n * 10]       ; expect: 30
+print foreach x [1 2 3] [x * 10]            ; expect: 30
+print foreach [a b] [1 2 3 4] [a + b]       ; expect: 7
+print foreach c "ab" [c]                    ; expect: b
+print for i 1 3 1 [i * 10]                  ; expect: 30
+print for i 3 1 -1 [i * 10]                 ; expect: 10
+s: [1 2 3]
+print forall s [first s]                    ; expect: 3
+print repeat i 4 [i * 10]                   ; expect: 40
+print mold foreach x [] [x]                 ; expect: none
+print mold for i 3 1 1 [i]                  ; expect: none
+print mold while [false] [1]                ; expect: none
 ; A break inside the condition ends the while and the loop around it.
 n: 0
 loop 5 [n: n + 1 while [break] [print "body"]]

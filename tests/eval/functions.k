@@ -36,3 +36,19 @@ r: func [] [loop 3 [return 7] 1]
 print r                          ; expect: 7
 e: func [] [exit 1]
 print mold e                     ; expect: none
+; Refinements are filled in the order the call names them, not the order the
+; spec declares them; each keeps its own arguments.
+f: func [a /x xa /y ya yb /z] [reduce [a x xa y ya yb z]]
+print mold f 0                   ; expect: [0 none none none none none none]
+print mold f/x 0 1               ; expect: [0 true 1 none none none none]
+print mold f/y/x 0 1 2 3         ; expect: [0 true 3 true 1 2 none]
+print mold f/x/y 0 1 2 3         ; expect: [0 true 1 true 2 3 none]
+print mold f/z/y 0 1 2           ; expect: [0 none none true 1 2 true]
+print mold f/y/z/x 0 1 2 3       ; expect: [0 true 3 true 1 2 true]
+; a refinement the function does not declare (names compare exactly) is passed over
+print mold f/q/X 0               ; expect: [0 none none none none none none]
+; apply passes the block's values as the slots, unevaluated: the arguments,
+; then each refinement's flag followed by its arguments, in spec order
+print mold apply :f [0 true 1 none none none true]   ; expect: [0 true 1 none none none true]
+print mold apply :f [0 none none true a b]           ; expect: [0 none none true a b none]
+print mold apply :round [2.5 none true]              ; expect: 2

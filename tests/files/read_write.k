@@ -44,6 +44,9 @@ print mold read f
 write/lines f [1 "x" [a b]]
 print mold read/binary f
 ; expect: #{310A780A6120620A}
+write/lines f next [1 "x"]
+print mold read f
+; expect: "x^/"
 write/lines f 42
 print mold read/binary f
 ; expect: #{34320A}
@@ -126,8 +129,9 @@ print mold write/lines %/dev/stdout ["line one" "line two"]
 ; expect: %/dev/stdout
 
 ; special files without a size are read to their end
-prin read %/proc/self/comm
-; expect: kelvo-view
+s: read %/proc/self/status
+print [size? %/proc/self/status found? find/match s "Name:" found? find s "nonvoluntary_ctxt_switches:"]
+; expect: 0 true true
 
 delete f
 delete dir

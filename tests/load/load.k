@@ -81,8 +81,9 @@ print [e/id e/arg1]
 ; expect: cannot-open ./load-tmp/missing.r
 
 ; a shared library that cannot be found raises cannot-open
-print error? try [load/library "no-such-library-here"]
-; expect: true
+e: disarm try [load/library "no-such-library-here"]
+print [e/id e/arg1]
+; expect: cannot-open no-such-library-here
 
 foreach name [%one.k %word.k %head.k %shebang.k] [delete (append copy dir name)]
 delete dir

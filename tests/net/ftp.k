@@ -40,3 +40,20 @@ print exists? on-disk "/incoming/refused.txt"
 ; dir?: the root without connecting, directories and files by asking
 print [dir? anon "/" dir? anon "/docs" dir? anon "/docs/my%20dir" dir? anon "/hello.txt"]
 ; expect: true true true false
+
+; exists?: files and directories on the server exist, missing paths do not
+found: copy []
+foreach path ["/hello.txt" "/docs/" "/docs/my%20dir" "/no-such-file" "/docs/no-such-dir/"] [
+    append found exists? anon path
+]
+print mold found
+; expect: [true true true false false]
+
+; a NUL byte in the path would cut it short: refused before connecting, so
+; nothing is written and nothing is found
+print mold write user "/incoming/cut.txt^@/../hello.txt" "x"
+; expect: none
+print exists? on-disk "/incoming/cut.txt"
+; expect: false
+print mold reduce [read anon "/hello.txt^@x" exists? anon "/hello.txt^@x" dir? anon "/docs/^@x"]
+; expect: [none false false]

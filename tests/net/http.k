@@ -48,3 +48,41 @@ print mold read to-url rejoin ["https://127.0.0.1:" get-env "HTTPS_UNKNOWN_CA_PO
 ; a redirect loop ends (none) instead of holding the caller
 print mold read web "/loop"
 ; expect: none
+
+; exists?: a page that answers 2xx or 3xx exists; a 404, a port where nothing
+; listens and a certificate from an unknown CA do not
+foreach [page expected] reduce [
+    web "/plain" true
+    web "/redirect/2" true
+    secure "/plain" true
+    web "/missing" false
+    http://127.0.0.1:1/ false
+    to-url rejoin ["https://127.0.0.1:" get-env "HTTPS_UNKNOWN_CA_PORT" "/plain"] false
+] [
+    if expected <> exists? page [print ["exists? wrong for" page]]
+]
+print "exists? checked"
+; expect: exists? checked
+
+; read/custom: POST data with extra headers, a GET with headers only, both
+; over HTTPS too; the body is shaped by /binary and /lines as for read
+print read/custom web "/echo" [post "a=1&b=2" header [X-Key: "k1" X-Other: 7]]
+; expect: POST X-Key=k1;X-Other=7; a=1&b=2
+print read/custom web "/echo" [header [X-Key: "k2"]]
+; expect: GET X-Key=k2; 
+print read/custom secure "/echo" [post "over tls"]
+; expect: POST  over tls
+print mold read/custom/binary web "/plain" []
+; expect: #{68656C6C6F20776562}
+print mold read/custom/lines web "/crlf" [post "x"]
+; expect: ["one" "two"]
+; a POST follows redirects as a read does
+print mold read/custom web "/redirect/1" [post "x"]
+; expect: "hello web"
+; a header value with a line break sends nothing at all
+foreach bad ["k^M^/X-Injected: 1" "k^/" "k^M"] [
+    print mold read/custom web "/echo" reduce ['header reduce [to-set-word "X-Key" bad]]
+]
+; expect: none
+; expect: none
+; expect: none

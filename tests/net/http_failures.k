@@ -12,12 +12,15 @@ print mold read http://no-such-host.invalid/
 print mold read gopher://127.0.0.1/
 ; expect: none
 
-; CR and LF in a URL are refused before anything is sent
-foreach bad ["/plain^M^/X-Injected: 1" "/pl^/ain"] [
-    print mold read web bad
+; CR, LF and NUL in a URL are refused before anything is sent (a NUL would
+; otherwise cut the URL to "/plain", a page that exists); exists? and
+; read/custom refuse them too
+foreach bad ["/plain^M^/X-Injected: 1" "/pl^/ain" "/plain^@/../x"] [
+    print mold reduce [read web bad  exists? web bad  read/custom web bad [post "x"]]
 ]
-; expect: none
-; expect: none
+; expect: [none false none]
+; expect: [none false none]
+; expect: [none false none]
 
 ; a server that stops sending in the middle of the body
 print mold read web "/stall"

@@ -3,19 +3,21 @@
 ; env: SDL_AUDIODRIVER=disk
 ; env: SDL_DISKAUDIOFILE=sound-port-out.raw
 ; A mono 8-bit WAV image at 8000 samples a second: `count` bytes of `sample`.
-wav: func [count sample /local size] [
+wav: func [count sample /local size image] [
     size: func [n /local b] [
         b: copy #{}
         append b to-char (n // 256)
         append b to-char (to-integer n / 256)
         append b #{0000}
     ]
-    rejoin [
+    image: copy #{}
+    foreach part reduce [
         #{52494646} size count + 36 #{57415645}
         #{666D7420 10000000 0100 0100 401F0000 401F0000 0100 0800}
         #{64617461} size count
         insert/dup copy #{} sample count
-    ]
+    ] [append image part]
+    image
 ]
 port: open sound://
 print [port? port port/scheme]

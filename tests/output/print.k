@@ -22,9 +22,10 @@ print none? print "x"
 ; expect: x
 ; expect: true
 
-b: probe [1 + 2]
+a: [1 + 2]
+b: probe a
 ; expect: [1 + 2]
-print same? b b
+print same? a b
 ; expect: true
 s: next "xyz"
 t: probe s

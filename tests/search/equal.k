@@ -42,4 +42,4 @@ print same? 1 1.0                   ; expect: false
 b: copy [] insert/only b b
 c: copy [] insert/only c c
 print equal? b b                    ; expect: true
-print error? try [equal? b c]       ; expect: true
+e: disarm try [equal? b c] print e/id   ; expect: stack-overflow

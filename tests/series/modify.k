@@ -45,8 +45,8 @@ b: next [a b] r: append b [c d]
 probe head b                        ; expect: [a b c d]
 probe r                             ; expect: [a b c d]
 probe append "ab" "cd"              ; expect: "abcd"
-; a text target receives a block's formed text, its elements spaced
-probe append "" [a b]               ; expect: "a b"
+; a text target receives a block's elements as insert gives them: no spaces
+probe append "" [a b]               ; expect: "ab"
 probe append #{00} "A"              ; expect: #{0041}
 
 ; change: one element by default, /part says how many, /dup repeats
@@ -126,11 +126,11 @@ probe poke 12-Mar-2020 2 4          ; expect: 12-Apr-2020
 probe poke 1x2 3 5                  ; expect: none
 
 ; a series cannot grow past what a length can count
-print error? try [insert/dup "" "xy" 2147483647]    ; expect: true
-print error? try [insert/dup [] [a b] 1500000000]   ; expect: true
+e: disarm try [insert/dup "" "xy" 2147483647] print e/id     ; expect: no-memory
+e: disarm try [insert/dup [] [a b] 1500000000] print e/id    ; expect: no-memory
 probe head change/part "abc" "x" 9999999999         ; expect: "x"
 probe poke 10:00 1 9223372036854775807              ; expect: -1:00
 ; a change that cannot be made leaves the series as it was
 b: [1 2 3]
-print error? try [change/dup/part b 'x 9223372036854775807 2]   ; expect: true
+e: disarm try [change/dup/part b 'x 9223372036854775807 2] print e/id   ; expect: no-memory
 probe b                             ; expect: [1 2 3]

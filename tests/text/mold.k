@@ -12,6 +12,11 @@ long: copy ""
 loop 51 [append long "x"]
 print mold long
 ; expect: {xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx}
+; fifty characters and two line feeds are still short enough to quote
+print mold remove long
+; expect: "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+print mold "1^/2^/3"
+; expect: "1^/2^/3"
 print mold "1^/2^/3^/4"
 ; expect: {1
 ; expect: 2
