@@ -22,13 +22,24 @@ A test is `name.k` with its expectations written inline:
                               (xdotool) and checks screenshots, and its non-zero
                               exit status fails the test (tests/view/driver.sh
                               holds the shared helpers)
-Every run gets KELVO_TEST_LIB_DIR, the binary's directory, where the build
-puts the shared libraries that tests load (libkelvo-ffi-test.so).
+    ; fixture: PROGRAM ARG... a server the test talks to (see below)
 or with `name.out` (and optionally `name.err`) beside it holding the exact
 expected output. A command-line test is `name.cmd`: the same expectations,
 and `; run: ARG ...` gives the whole argument list (no script path is added). A console test is `name.in`: its text is piped into
 kelvo-view started without arguments and stdout is compared with `name.out`.
 The banner line that every run prints first is checked and then dropped.
+Every run gets KELVO_TEST_LIB_DIR, the binary's directory, where the build
+puts the shared libraries that tests load (libkelvo-ffi-test.so).
+
+Fixtures. `; fixture: net/http_server.py tls` starts tests/fixtures/net/
+http_server.py (a `.py` program runs under the system's /usr/bin/python3,
+whose Debian packages the servers use) with the given arguments, in a fresh
+temporary directory that is also passed as FIXTURE_DIR. The program prints
+`NAME=VALUE` lines (its ports, the paths it serves from) and then a line
+`ready`; each NAME=VALUE joins the test's environment, so the script reads
+them with `get-env`. After the test the program gets SIGTERM (then SIGKILL)
+and its directory is removed. A test may name several fixtures; one that
+does not report ready within 30 seconds fails the test.
 Tests run in their own directory, so relative file names in a script refer
 to files beside it.
 """
@@ -58,6 +69,61 @@ def lines_match(expected, actual):
     return all(e.matches(a) if isinstance(e, Pattern) else e == a for e, a in zip(expected, actual))
 
 
+FIXTURE_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
+FIXTURE_START_TIMEOUT = 30
+
+
+class Fixture:
+    """A server program started for one test (see the module docstring)."""
+
+    def __init__(self, words):
+        import tempfile
+        self.directory = tempfile.mkdtemp(prefix="kelvo-fixture-")
+        program = os.path.join(FIXTURE_DIR, words[0])
+        python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+        cmd = ([python] if program.endswith(".py") else []) + [program] + words[1:]
+        env = dict(os.environ, FIXTURE_DIR=self.directory)
+        self.proc = subprocess.Popen(cmd, cwd=self.directory, env=env, stdout=subprocess.PIPE,
+                                     stdin=subprocess.DEVNULL, start_new_session=True)
+        self.env = {}
+        self.ready = False
+        import select
+        import time
+        deadline = time.monotonic() + FIXTURE_START_TIMEOUT
+        pending = b""
+        fd = self.proc.stdout.fileno()
+        while not self.ready and time.monotonic() < deadline:
+            ready, _, _ = select.select([fd], [], [], max(0, deadline - time.monotonic()))
+            if not ready:
+                break
+            chunk = os.read(fd, 4096)
+            if not chunk:
+                break
+            pending += chunk
+            while b"\n" in pending:
+                raw, pending = pending.split(b"\n", 1)
+                line = raw.decode("latin-1").strip()
+                if line == "ready":
+                    self.ready = True
+                    break
+                name, _, value = line.partition("=")
+                if name:
+                    self.env[name] = value
+
+    def stop(self):
+        import shutil
+        import signal
+        for sig, wait in ((signal.SIGTERM, 5), (signal.SIGKILL, 5)):
+            try:
+                os.killpg(self.proc.pid, sig)
+                self.proc.wait(timeout=wait)
+                break
+            except (ProcessLookupError, subprocess.TimeoutExpired):
+                continue
+        self.proc.stdout.close()
+        shutil.rmtree(self.directory, ignore_errors=True)
+
+
 def parse_inline(path):
     out, err, status, env, args = [], [], 0, {}, []
     with open(path, "rb") as f:
@@ -65,7 +131,7 @@ def parse_inline(path):
             line = raw.rstrip("\r").lstrip()
             for key in ("; expect: ", "; expect-stderr: ", "; expect-status: ", "; env: ", "; args: ",
                         "; run: ", "; limit-as-mb: ", "; expect-stderr-re: ", "; display: ",
-                        "; driver: ", "; expect-re: "):
+                        "; driver: ", "; expect-re: ", "; fixture: "):
                 pos = line.find(key)
                 if pos < 0:
                     continue
@@ -89,6 +155,8 @@ def parse_inline(path):
                     env["__driver"] = text
                 elif key == "; limit-as-mb: ":
                     env["__limit_as_mb"] = text
+                elif key == "; fixture: ":
+                    env.setdefault("__fixtures", []).append(shlex.split(text))
                 elif key == "; run: ":
                     args.append(shlex.split(text))
                 else:
@@ -103,6 +171,15 @@ def parse_inline(path):
 
 
 def run_one(binary, path):
+    fixtures = []
+    try:
+        return run_test(binary, path, fixtures)
+    finally:
+        for fixture in fixtures:
+            fixture.stop()
+
+
+def run_test(binary, path, fixtures):
     base, ext = os.path.splitext(path)
     directory = os.path.dirname(os.path.abspath(path))
     env = dict(os.environ)
@@ -122,6 +199,7 @@ def run_one(binary, path):
     else:
         out, err, status, extra_env, args = parse_inline(path)
         unordered = extra_env.pop("__unordered", None)
+        fixtures_wanted = extra_env.pop("__fixtures", [])
         limit_mb = extra_env.pop("__limit_as_mb", None)
         if limit_mb and "ASAN_OPTIONS" in os.environ:
             return True, "skipped under the sanitizers"
@@ -132,6 +210,12 @@ def run_one(binary, path):
         display = extra_env.pop("__display", None)
         driver = extra_env.pop("__driver", None)
         env.update(extra_env)
+        for words in fixtures_wanted:
+            fixture = Fixture(words)
+            fixtures.append(fixture)
+            if not fixture.ready:
+                return False, "fixture %s did not start" % " ".join(words)
+            env.update(fixture.env)
         if ext == ".cmd":
             cmd = [binary] + (args[0] if args else [])
         else:

@@ -103,13 +103,19 @@ Value decode_content(const uint8_t* bytes, int64_t length);
 
 // A URL scheme served by a layer: read, write, existence and directory
 // tests of `read`, `write`, `exists?`, `dir?` on url! values. Any pointer may
-// be null (the operation then fails as an unknown scheme does).
+// be null (the operation then fails as an unknown scheme does: read gives
+// none, write none, exists? and dir? false). The url text handed to a row
+// never holds a NUL byte: the file natives refuse such a URL first.
 struct SchemeOps {
     // refinements: binary, lines
     Value (*read)(const char* url, bool binary, bool lines) = nullptr;
     bool (*write)(const char* url, const uint8_t* bytes, int64_t length, bool append) = nullptr;
     bool (*exists)(const char* url) = nullptr;
     bool (*is_directory)(const char* url) = nullptr;
+    // `read/custom url params`: the request as `params` (a block, as the
+    // caller gave it) describes it; binary and lines as for `read`. Null:
+    // read/custom is the plain `read`.
+    Value (*read_custom)(const char* url, const Value& params, bool binary, bool lines) = nullptr;
 };
 
 // Registers the scheme (lower-case name without the colon, "http").

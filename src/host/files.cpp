@@ -8,7 +8,9 @@
 // one error raised is "cannot-open" for a directory named without its
 // trailing "/", which cannot be read as a file nor listed.
 //
-// url! sources and targets are handed to the network layer by scheme.
+// url! sources and targets are handed to the layer serving their scheme (the
+// `SchemeOps` rows); a URL holding a NUL byte reaches none (read and write
+// give none, exists? and dir? false).
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,24 +72,46 @@ int64_t part_limit(Value* args) {
 
 // ---- read and write --------------------------------------------------------------
 
+// The row of the scheme serving the url! value `source`, with its text in
+// `url`; null for an unknown scheme, and for a URL holding a NUL byte, whose
+// text would be cut at the NUL (the rest never checked, a shorter URL
+// reached): it is refused before anything is sent.
+const SchemeOps* url_row(const Value& source, std::string& url) {
+    std::string_view bytes = series_span(source);
+    if (bytes.find('\0') != std::string_view::npos) return nullptr;
+    url = value_text(source);
+    return url_scheme_ops(url.data(), int64_t(url.size()));
+}
+
 }  // namespace
 
 // A URL is read by the layer serving its scheme; an unknown scheme reads as
 // none.
 Value read_url(const Value& source, bool binary, bool lines) {
-    std::string url = value_text(source);
-    const SchemeOps* scheme = url_scheme_ops(url.data(), int64_t(url.size()));
+    std::string url;
+    const SchemeOps* scheme = url_row(source, url);
     return scheme && scheme->read ? scheme->read(url.c_str(), binary, lines) : none_value();
 }
 
 namespace {
+
+// read/custom: the scheme's custom read where it has one, else the plain read.
+Value read_url_custom(const Value& source, const Value& params, bool binary, bool lines) {
+    std::string url;
+    const SchemeOps* scheme = url_row(source, url);
+    if (scheme && scheme->read_custom)
+        return scheme->read_custom(url.c_str(), params, binary, lines);
+    return scheme && scheme->read ? scheme->read(url.c_str(), binary, lines) : none_value();
+}
 
 void native_read(Value& result, Value* args, int) {
     const Value& source = args[0];
     bool binary = has_refinement(args, "binary");
     bool lines = has_refinement(args, "lines");
     if (source.type == Type::Url) {
-        result = read_url(source, binary, lines);
+        result = has_refinement(args, "custom")
+                     ? read_url_custom(source, refinement_arg(args, "custom"), binary, lines)
+                     : read_url(source, binary, lines);
         return;
     }
     std::string path = local_path(source);
@@ -111,8 +135,8 @@ void native_read(Value& result, Value* args, int) {
 
 // The bytes a url! write sends: a string's or binary's bytes, else the mold.
 Value write_url(const Value& destination, const Value& data, bool append) {
-    std::string url = value_text(destination);
-    const SchemeOps* scheme = url_scheme_ops(url.data(), int64_t(url.size()));
+    std::string url;
+    const SchemeOps* scheme = url_row(destination, url);
     if (!scheme || !scheme->write) return none_value();
     bool raw = data.type == Type::Binary || data.type == Type::String;
     Value text = raw ? data : mold_value(data, true);
@@ -167,7 +191,14 @@ void native_write(Value& result, Value* args, int) {
 // ---- small file-system natives ---------------------------------------------------
 
 void native_exists(Value& result, Value* args, int) {
-    result = logic_value(host_stat(local_path(args[0])).exists);
+    const Value& target = args[0];
+    if (target.type == Type::Url) {
+        std::string url;
+        const SchemeOps* scheme = url_row(target, url);
+        result = logic_value(scheme && scheme->exists && scheme->exists(url.c_str()));
+        return;
+    }
+    result = logic_value(host_stat(local_path(target)).exists);
 }
 
 void native_size(Value& result, Value* args, int) {
@@ -178,8 +209,8 @@ void native_size(Value& result, Value* args, int) {
 void native_dir(Value& result, Value* args, int) {
     const Value& target = args[0];
     if (target.type == Type::Url) {
-        std::string url = value_text(target);
-        const SchemeOps* scheme = url_scheme_ops(url.data(), int64_t(url.size()));
+        std::string url;
+        const SchemeOps* scheme = url_row(target, url);
         result = logic_value(scheme && scheme->is_directory && scheme->is_directory(url.c_str()));
         return;
     }

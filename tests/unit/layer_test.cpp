@@ -1,7 +1,8 @@
 // Layers plug into a booted system through their descriptor alone: a
-// throw-away layer with one native and the row of one type, added before
-// boot, is seen by the molder, by paths, by equality and by the set natives'
-// hashing, without the core naming any of its functions.
+// throw-away layer with one native, the row of one type and one URL scheme,
+// added before boot, is seen by the molder, by paths, by equality, by the
+// set natives' hashing and by the file natives on url! values, without the
+// core naming any of its functions.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "boot_once.h"
 #include "core/type_ops.h"
 #include "natives/native.h"
+#include "text/text.h"
 
 namespace kelvo {
 
@@ -58,8 +60,47 @@ const TypeOps k_widget_ops = [] {
     return ops;
 }();
 
+// The widget: scheme answers every operation and counts the calls that
+// reach it; read gives "read URL BINARY LINES", read/custom "custom URL
+// PARAMS".
+int g_scheme_calls = 0;
+
+Value read_widget_url(const char* url, bool binary, bool lines) {
+    g_scheme_calls++;
+    std::string text =
+        std::string("read ") + url + (binary ? " binary" : "") + (lines ? " lines" : "");
+    return make_string(text.data(), text.size());
+}
+
+Value read_widget_custom(const char* url, const Value& params, bool, bool) {
+    g_scheme_calls++;
+    std::string text = std::string("custom ") + url + " " + form_text(params);
+    return make_string(text.data(), text.size());
+}
+
+bool write_widget_url(const char*, const uint8_t*, int64_t, bool) {
+    g_scheme_calls++;
+    return true;
+}
+
+bool widget_url_exists(const char*) {
+    g_scheme_calls++;
+    return true;
+}
+
+const SchemeOps k_widget_scheme = [] {
+    SchemeOps ops;
+    ops.read = read_widget_url;
+    ops.write = write_widget_url;
+    ops.exists = widget_url_exists;
+    ops.is_directory = widget_url_exists;
+    ops.read_custom = read_widget_custom;
+    return ops;
+}();
+
 void register_widget_layer() {
     register_type_ops(Type::Vector, &k_widget_ops);
+    register_scheme("widget", &k_widget_scheme);
 }
 
 const NativeEntry k_widget_rows[] = {
@@ -97,6 +138,65 @@ TEST_F(LayerTest, AddedLayerNativeAndRowServeScripts) {
         {"length? unique reduce [make-widget 1 make-widget 11 make-widget 2]", "2"},
     };
     for (const Case& c : cases) EXPECT_EQ(formed_result(c.code), c.expected) << c.code;
+}
+
+// read, read/custom, write, exists? and dir? on url! values reach the row of
+// the URL's scheme (named in any case) with the whole URL text.
+TEST_F(LayerTest, UrlNativesReachTheSchemeRow) {
+    struct Case {
+        const char* code;
+        const char* expected;
+    } cases[] = {
+        {"read widget://a/b", "read widget://a/b"},
+        {"read/binary/lines WIDGET://x", "read WIDGET://x binary lines"},
+        {"read/custom widget://x [post \"d\"]", "custom widget://x post d"},
+        {"url? write widget://x \"data\"", "true"},
+        {"exists? widget://x", "true"},
+        {"dir? widget://x", "true"},
+        // a scheme no layer serves
+        {"reduce [read nowhere://x exists? nowhere://x dir? nowhere://x]", "none false false"},
+        {"none? write nowhere://x \"data\"", "true"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(formed_result(c.code), c.expected) << c.code;
+}
+
+// A URL holding a NUL byte would reach the row cut short at the NUL; the file
+// natives refuse it before calling the row at all.
+TEST_F(LayerTest, UrlWithNulNeverReachesTheRow) {
+    struct Case {
+        const char* code;
+        const char* expected;
+    } cases[] = {
+        {"read u", "none"},           {"read/custom u [post \"d\"]", "none"},
+        {"write u \"data\"", "none"}, {"exists? u", "false"},
+        {"dir? u", "false"},          {"load u", "none"},
+    };
+    formed_result("u: to-url \"widget://a^@b\"");
+    int calls = g_scheme_calls;
+    for (const Case& c : cases) EXPECT_EQ(formed_result(c.code), c.expected) << c.code;
+    EXPECT_EQ(g_scheme_calls, calls);
+}
+
+// The network layer's init serves its schemes and the port insert.
+TEST_F(LayerTest, NetLayerServesItsSchemesAndPorts) {
+    struct Case {
+        const char* url;
+        bool write, exists, directory, custom;
+    } cases[] = {
+        {"http://h/", false, true, false, true}, {"HTTPS://h/", false, true, false, true},
+        {"dns://h", false, true, false, false},  {"ftp://h/", true, true, true, false},
+        {"pop://h", false, false, false, false}, {"imap://h", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const SchemeOps* ops = url_scheme_ops(c.url, int64_t(std::strlen(c.url)));
+        ASSERT_NE(ops, nullptr) << c.url;
+        EXPECT_NE(ops->read, nullptr) << c.url;
+        EXPECT_EQ(ops->write != nullptr, c.write) << c.url;
+        EXPECT_EQ(ops->exists != nullptr, c.exists) << c.url;
+        EXPECT_EQ(ops->is_directory != nullptr, c.directory) << c.url;
+        EXPECT_EQ(ops->read_custom != nullptr, c.custom) << c.url;
+    }
+    EXPECT_NE(host_services().port_insert, nullptr);
 }
 
 TEST_F(LayerTest, LayersAfterBootAreRefused) {
