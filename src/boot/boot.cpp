@@ -361,14 +361,18 @@ void boot() {
     }
 }
 
-Value run_top_level(const Value& block) {
+Value run_top_level(const Value& block, bool* failed) {
     Value result = none_value();
+    if (failed) *failed = false;
+    g_located_series = nullptr;
     try {
         ErrorTrap trap;
         result = do_block(block);
     } catch (const ScriptError&) {
         print_script_error();
+        print_error_where();
         result = none_value();
+        if (failed) *failed = true;
     }
     g_pending_exit = ExitNone;
     return result;

@@ -93,6 +93,8 @@ Value call_callable(Callable* c, Value* slots, int count);
 
 // The native whose handler is running.
 extern Callable* g_current_native;
+// The innermost user function being called, or null at the top level.
+extern Callable* g_current_function;
 
 // Refinement access for native handlers, by the name in the native's spec.
 // Slot of the flag of refinement `name` of the running native, or -1.

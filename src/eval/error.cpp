@@ -16,6 +16,7 @@
 namespace kelvo {
 
 ErrorReport g_error_report;
+ErrorWhere g_error_where;
 int g_pending_exit = ExitNone;
 Value g_return_slot;
 int g_catch_depth = 0;
@@ -51,6 +52,15 @@ void write_trace() {
     std::fputc('\n', stderr);
 }
 
+void record_error_where() {
+    ErrorWhere& w = g_error_where;
+    int32_t line = series_line_at(g_located_series, g_located_position);
+    w.source = line > 0 ? g_located_series->lines->source : nullptr;
+    w.line = line;
+    Symbol* name = g_current_function ? g_current_function->name : nullptr;
+    w.function = name ? name->name : nullptr;
+}
+
 const char* copy_text(const std::string& s) {
     char* p = static_cast<char*>(gc_alloc_bytes(s.size() + 1));
     std::memcpy(p, s.data(), s.size() + 1);
@@ -64,6 +74,7 @@ void raise_error(const char* id, const char* detail1, const char* detail2) {
     set_text(r.id, r.has_id, id);
     set_text(r.detail1, r.has_detail1, detail1);
     set_text(r.detail2, r.has_detail2, detail2);
+    record_error_where();
     write_trace();
     if (g_trap_depth == 0) {
         print_script_error();
@@ -83,6 +94,15 @@ void print_script_error() {
     std::fflush(stdout);
     std::fprintf(stderr, "** Script error: %s %s %s\n", r.id.c_str(), r.detail1.c_str(),
                  r.detail2.c_str());
+    std::fflush(stderr);
+}
+
+void print_error_where() {
+    const ErrorWhere& w = g_error_where;
+    if (!w.source) return;
+    std::fprintf(stderr, "** Where: %s:%d", w.source, int(w.line));
+    if (w.function) std::fprintf(stderr, " in %s", w.function);
+    std::fputc('\n', stderr);
     std::fflush(stderr);
 }
 

@@ -52,6 +52,17 @@ struct QuitSignal {  // unwinds to main so the process can end cleanly
     int status;
 };
 
+// Where in script text the last raised error happened, taken when it is
+// raised (the unwinding forgets it): the source and line of the most recent
+// term evaluated from a block that knows its lines, and the name of the
+// innermost function then running. `source` is null when not known.
+struct ErrorWhere {
+    const char* source = nullptr;
+    int32_t line = 0;
+    const char* function = nullptr;
+};
+extern ErrorWhere g_error_where;
+
 // Never returns. Null details are absent texts.
 [[noreturn]] void raise_error(const char* id, const char* detail1 = nullptr,
                               const char* detail2 = nullptr);
@@ -90,5 +101,8 @@ Value empty_error_value();
 Value disarm_error(const Value& error);
 // Writes "** Script error: id detail1 detail2" for the last report.
 void print_script_error();
+// Writes "** Where: SOURCE:LINE", with " in FUNCTION" when a function was
+// running, for the last report; nothing when its place is not known.
+void print_error_where();
 
 }  // namespace kelvo

@@ -31,6 +31,8 @@ namespace kelvo {
 Series* g_last_series = nullptr;
 Type g_last_type = Type::None;
 int32_t g_last_position = 0;
+Series* g_located_series = nullptr;
+int32_t g_located_position = 0;
 int g_eval_depth = 0;
 Symbol* g_pending_refinements[k_max_pending_refinements];
 int g_pending_refinement_count = 0;
@@ -578,6 +580,10 @@ Value eval_term(const Value& block, int32_t& position) {
     g_last_series = block.series;
     g_last_type = block.type;
     g_last_position = position;
+    if (block.series->lines) {
+        g_located_series = block.series;
+        g_located_position = position;
+    }
     Value v = *block_at(block, position++);
     switch (v.type) {
         case Type::Word: {

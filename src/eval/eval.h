@@ -24,6 +24,11 @@ Value reduce_block(const Value& v);
 Value fetch_literal(const Value& block, int32_t& position);
 Value fetch_raw(const Value& block, int32_t& position);
 
+// The most recent term evaluated from a block that knows the lines of its
+// values (see `LineTable`); errors report it as where they happened.
+extern Series* g_located_series;
+extern int32_t g_located_position;
+
 // Evaluates a path's elements without calling or raising (get-path rules).
 Value get_path_value(const Value& path);
 

@@ -15,6 +15,10 @@ struct Series;
 // Reads every value of the text into a new block. Never fails: malformed
 // literals fall back to simpler readings; scanning stops at a zero byte.
 Value scan_text(const char* text, size_t length);
+// The same, remembering for every block it makes the line each value started
+// on (counting from `first_line`) and the source's name, which must outlive
+// the blocks.
+Value scan_text(const char* text, size_t length, const char* source, int32_t first_line);
 Value scan_text(const char* text);
 // Reads one value; returns unset at the end of the text or at `]`/`)`.
 Value scan_value(const char*& cursor, const char* end);
@@ -45,8 +49,12 @@ const char* mold_text(const Value& v);
 // ---- script files -------------------------------------------------------------
 // Scans text into a block and takes off a `KELVO [header]`; when `header` is
 // given it receives the header block (or none).
-Value load_text(const char* text, size_t length, Value* header = nullptr);
-// Reads and loads a script file; raises "cannot-open" when it cannot be read.
+// With a `source` name, the blocks remember the lines their values came from
+// (see `LineTable`), counting from `first_line`.
+Value load_text(const char* text, size_t length, Value* header = nullptr,
+                const char* source = nullptr, int32_t first_line = 1);
+// Reads and loads a script file, its path as the blocks' source; raises
+// "cannot-open" when it cannot be read.
 Value load_script_file(const char* path, Value* header = nullptr);
 
 }  // namespace kelvo
