@@ -1,15 +1,20 @@
 # Entry points: `make run` starts the console, `make test` runs every test.
 # Both install the Debian packages they need first (as root, with apt-get).
+# `make install` puts kelvo-view in $(DESTDIR)$(PREFIX)/bin; `make uninstall`
+# takes it away again.
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_RELEASE ?= build-release
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 
 PACKAGES = build-essential cmake pkg-config ccache python3 libgc-dev zlib1g-dev libssl-dev \
            libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev
 BENCH_PACKAGES = lua5.4 tcl8.6 python3
 
-.PHONY: all run test test-fast test-asan bench deps bench-deps build build-asan clean format
+.PHONY: all run test test-fast test-asan bench deps bench-deps build build-asan clean format \
+        install uninstall build-release
 
 all: build
 
@@ -26,6 +31,11 @@ build:
 build-asan:
 	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON > /dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
+
+# The optimised build packagers make (-O3), which warns where -O2 does not.
+build-release:
+	@cmake -S . -B $(BUILD_RELEASE) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake --build $(BUILD_RELEASE) -j $(JOBS)
 
 run: deps build
 	@./$(BUILD)/kelvo-view
@@ -44,8 +54,15 @@ test-asan: deps build-asan
 bench: deps bench-deps build
 	@python3 bench/run.py --binary $(BUILD)/kelvo-view
 
+# DESTDIR is read by cmake --install from the environment.
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	rm -f "$(DESTDIR)$(PREFIX)/bin/kelvo-view"
+
 format:
 	@clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp')
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_RELEASE)
