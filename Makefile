@@ -1,20 +1,27 @@
-# Entry points: `make run` starts the console, `make test` runs every test.
-# Both install the Debian packages they need first (as root, with apt-get).
+# Entry points: `make run` starts the console, `make test` runs every test,
+# `make fuzz` runs every fuzz target for FUZZ_TIME seconds each and
+# `make fuzz-smoke` for FUZZ_SMOKE_TIME seconds each (as CI does). All
+# install the Debian packages they need first (as root, with apt-get).
 # `make install` puts kelvo-view in $(DESTDIR)$(PREFIX)/bin; `make uninstall`
 # takes it away again.
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_RELEASE ?= build-release
+BUILD_FUZZ ?= build-fuzz
+FUZZ_TIME ?= 180
+FUZZ_SMOKE_TIME ?= 10
+FUZZ_TARGETS ?=
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 
 PACKAGES = build-essential cmake pkg-config ccache python3 libgc-dev zlib1g-dev libssl-dev \
-           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev
-BENCH_PACKAGES = lua5.4 tcl8.6 python3
+           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev python3-pil clang libclang-rt-14-dev
+BENCH_PACKAGES = lua5.4 tcl8.6 python3 python3-pil
+CHECK_PACKAGES = clang-format python3
 
-.PHONY: all run test test-fast test-asan bench deps bench-deps build build-asan clean format \
-        install uninstall build-release
+.PHONY: all run test test-fast test-asan bench deps bench-deps check-deps build build-asan build-fuzz \
+        fuzz fuzz-smoke clean format check install uninstall build-release
 
 all: build
 
@@ -23,6 +30,9 @@ deps:
 
 bench-deps:
 	@sh tools/install-packages.sh $(BENCH_PACKAGES)
+
+check-deps:
+	@sh tools/install-packages.sh $(CHECK_PACKAGES)
 
 build:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
@@ -36,6 +46,17 @@ build-asan:
 build-release:
 	@cmake -S . -B $(BUILD_RELEASE) -DCMAKE_BUILD_TYPE=Release > /dev/null
 	@cmake --build $(BUILD_RELEASE) -j $(JOBS)
+
+# The fuzz targets: clang with libFuzzer and the sanitizers, in its own tree.
+build-fuzz:
+	@CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_FUZZ=ON > /dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
+
+fuzz: deps build-fuzz
+	@sh tools/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_TIME) $(FUZZ_TARGETS)
+
+fuzz-smoke: deps build-fuzz
+	@sh tools/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_SMOKE_TIME) $(FUZZ_TARGETS)
 
 run: deps build
 	@./$(BUILD)/kelvo-view
@@ -62,7 +83,19 @@ uninstall:
 	rm -f "$(DESTDIR)$(PREFIX)/bin/kelvo-view"
 
 format:
-	@clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp')
+	@clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h')
+
+# Source checks: includes point down the layers only, the C++ files are
+# formatted with the committed .clang-format, and the generated core boot
+# module matches what the generator makes of the tables and the error
+# catalogue.
+check: check-deps
+	@python3 tools/check-includes.py
+	@clang-format --dry-run -Werror $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h')
+	@tmp=$$(mktemp) && python3 tools/gen-core-specs.py --output $$tmp && \
+	  if ! diff -u src/boot/modules/core.k $$tmp; then \
+	    echo "src/boot/modules/core.k is out of date: run python3 tools/gen-core-specs.py" >&2; \
+	    rm -f $$tmp; exit 1; fi; rm -f $$tmp
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_RELEASE)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_RELEASE) $(BUILD_FUZZ)

@@ -18,7 +18,7 @@ banner line is left out of the comparison): a time marked "!" belongs to a
 program whose output differs, and the differences are listed under the
 table. A run that fails (non-zero status, a "** Script error" report, a
 time-out) shows as "error" or "timeout". An interpreter that is not
-installed shows as "-" and is skipped.
+installed, or has no program for a benchmark, shows as "-" and is skipped.
 
 The suite is a report, not a test: it exits 0 however slow KELVO is.
 
@@ -50,6 +50,7 @@ BENCHMARKS = [
     ("sort_int", "sorting 200,000 integers"),
     ("sort_str", "sorting 200,000 strings"),
     ("find", "substring search over a 1 MB text"),
+    ("draw", "10,000 anti-aliased shapes, 100,000 aliased lines, 512x512 (python: PIL ImageDraw)"),
 ]
 
 STARTUP_RUN_FACTOR = 4
@@ -145,7 +146,7 @@ def run_once(interpreter, benchmark, timeout):
 
 def time_benchmark(interpreter, benchmark, runs, warmups, timeout):
     if benchmark != "startup" and not os.path.exists(interpreter.command(benchmark)[1]):
-        return Outcome(failure="missing program")
+        return None  # a benchmark some languages have no program for (draw)
     output = None
     for _ in range(warmups):
         _, output, failure = run_once(interpreter, benchmark, timeout)
@@ -239,6 +240,8 @@ def main(argv):
             if interpreter.executable is None:
                 continue
             outcome = time_benchmark(interpreter, name, runs, arguments.warmup, arguments.timeout)
+            if outcome is None:
+                continue
             outcomes[interpreter.key] = outcome
             if outcome.failure:
                 notes.append("%s: %s %s" % (name, interpreter.label, outcome.failure))

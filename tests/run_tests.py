@@ -12,6 +12,8 @@ A test is `name.k` with its expectations written inline:
                               tests where a started child process also writes)
     ; limit-as-mb: N          address-space limit for the run (skipped under
                               the sanitizers, which reserve huge shadow areas)
+Every run gets KELVO_TEST_LIB_DIR, the binary's directory, where the build
+puts the shared libraries that tests load (libkelvo-ffi-test.so).
 or with `name.out` (and optionally `name.err`) beside it holding the exact
 expected output. A command-line test is `name.cmd`: the same expectations,
 and `; run: ARG ...` gives the whole argument list (no script path is added). A console test is `name.in`: its text is piped into
@@ -85,6 +87,8 @@ def run_one(binary, path):
     base, ext = os.path.splitext(path)
     directory = os.path.dirname(os.path.abspath(path))
     env = dict(os.environ)
+    # Libraries built for the tests (the native-library fixture) sit beside the binary.
+    env.setdefault("KELVO_TEST_LIB_DIR", os.path.dirname(binary))
     stdin_data = None
     preexec = None
     unordered = None

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/host.h"
 #include "natives/native.h"
 
 namespace kelvo {
@@ -225,6 +226,7 @@ void run_module(const Value& block, const char* name) {
         std::fflush(stdout);
         std::fprintf(stderr, "** module %s stopped: %s %s %s\n", name, r.id.c_str(),
                      r.detail1.c_str(), r.detail2.c_str());
+        print_error_where();
     }
     g_current_scope = scope;
     g_pending_exit = ExitNone;
@@ -332,6 +334,8 @@ void size_screen_face() {
 void boot() {
     g_root_scope = scope_new(nullptr, 1024);
     g_current_scope = g_root_scope;
+    // Each layer fills its type rows, URL schemes and services first.
+    init_layers();
     register_natives();
     register_datatypes_and_constants();
     build_preliminary_system();
@@ -364,7 +368,7 @@ void boot() {
 Value run_top_level(const Value& block, bool* failed) {
     Value result = none_value();
     if (failed) *failed = false;
-    g_located_series = nullptr;
+    g_eval.located_series = nullptr;
     try {
         ErrorTrap trap;
         result = do_block(block);

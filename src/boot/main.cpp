@@ -11,6 +11,7 @@
 #include "boot/boot.h"
 #include "core/gc.h"
 #include "eval/error.h"
+#include "host/host.h"
 #include "text/text.h"
 
 namespace kelvo {
@@ -25,6 +26,20 @@ constexpr const char* k_version = "2.7.8.3.1";
 constexpr const char* k_build_tag = "dara12-2026-11-10";
 constexpr size_t k_line_buffer = 8192;
 
+// Loading a line and echoing its result may raise too (a line nested too
+// deep, a result too deep to mold): the error is reported like one of the
+// line's own and the console goes on.
+template <typename Step>
+void console_step(Step step) {
+    try {
+        ErrorTrap trap;
+        step();
+    } catch (const ScriptError&) {
+        print_script_error();
+        print_error_where();
+    }
+}
+
 void console_loop() {
     static char line[k_line_buffer];
     int32_t line_number = 0;
@@ -35,10 +50,11 @@ void console_loop() {
         line_number++;
         size_t length = std::strlen(line);
         if (length == 0 || line[0] == '\n' || line[0] == '\r') continue;
-        Value block = load_text(line, length, nullptr, "console", line_number);
-        Value result = run_top_level(block);
-        if (result.type == Type::None || result.type == Type::Unset) continue;
-        std::printf("== %s\n", mold_text(result));
+        console_step([&] {
+            Value result = run_top_level(load_text(line, length, nullptr, "console", line_number));
+            if (result.type == Type::None || result.type == Type::Unset) return;
+            std::printf("== %s\n", mold_text(result));
+        });
     }
 }
 
@@ -93,6 +109,11 @@ int main(int argc, char** argv) {
         status = run(argc, argv);
     } catch (const kelvo::QuitSignal& quit) {
         status = quit.status;
+    } catch (const kelvo::ScriptError&) {
+        // An error that no catch point took.
+        kelvo::print_script_error();
+        kelvo::print_error_where();
+        status = 1;
     }
     std::fflush(stdout);
     return status;

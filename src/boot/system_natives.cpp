@@ -20,3 +20,9 @@ const NativeEntry k_rows[] = {
 KELVO_NATIVE_GROUP(system, k_rows)
 
 }  // namespace kelvo
+
+namespace kelvo {
+
+KELVO_LAYER(boot, nullptr, &system_natives)
+
+}  // namespace kelvo

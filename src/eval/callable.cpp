@@ -9,17 +9,13 @@
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "core/type_ops.h"
 #include "eval/error.h"
 #include "eval/eval.h"
+#include "eval/native.h"
 #include "text/text.h"
 
 namespace kelvo {
-
-Callable* g_current_native = nullptr;
-Callable* g_current_function = nullptr;
-
-// Routine calls live with the external-library layer.
-Value call_routine(Callable* c, Value* slots, int count);
 
 namespace {
 
@@ -207,12 +203,15 @@ Value gather_special(Callable* c, const Value& block, int32_t& position) {
         switch (Type(slots[0].datatype)) {
             case Type::Function: more = 2; break;
             case Type::Routine: more = 3; break;
-            case Type::Struct: more = position >= block.series->length ? 0 : 1; break;
             default: more = 1; break;
         }
     }
     int count = 1;
     for (int i = 0; i < more; i++) slots[count++] = eval_expr(block, position);
+    // make struct! takes its initial data from a further value when there is one.
+    if (slots[0].type == Type::Datatype && Type(slots[0].datatype) == Type::Struct &&
+        position < block.series->length)
+        slots[count++] = eval_expr(block, position);
     if (slots[0].type == Type::Datatype && Type(slots[0].datatype) == Type::Function &&
         next_is_make_or_paren(block, position))
         slots[count++] = eval_expr(block, position);
@@ -338,7 +337,12 @@ struct FrameRestore {
 }  // namespace
 
 Value call_callable(Callable* c, Value* slots, int count) {
-    if (c->is_routine) return call_routine(c, slots, count);
+    if (c->is_routine) {
+        // Routines are called by the external-library layer's row; without
+        // one a routine gives none.
+        const TypeOps* ops = type_ops(Type::Routine);
+        return ops && ops->call ? ops->call(c, slots, count) : none_value();
+    }
     if (c->is_native) return call_native(c, slots, count);
     check_stack_depth();
     Scope* s = c->scope;

@@ -4,30 +4,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include "core/gc.h"
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "eval/callable.h"
+#include "eval/error_catalogue.h"
 #include "eval/eval.h"
 #include "text/text.h"
 
 namespace kelvo {
 
-ErrorReport g_error_report;
-ErrorWhere g_error_where;
-int g_pending_exit = ExitNone;
-Value g_return_slot;
-int g_catch_depth = 0;
-int g_trap_depth = 0;
-
-// Evaluator state that catch points restore (defined in eval.cpp / control.cpp).
-extern int g_collect_depth;
-extern int g_eval_depth;
-extern Series* g_last_series;
-extern Type g_last_type;
-extern int32_t g_last_position;
+EvalState g_eval;
 
 namespace {
 
@@ -38,24 +28,26 @@ void set_text(std::string& field, bool& present, const char* text) {
 
 void write_trace() {
     if (!std::getenv("K2_TRACE")) return;
-    if (g_last_type != Type::Block || !g_last_series) return;
-    Series* s = g_last_series;
+    if (g_eval.last_type != Type::Block || !g_eval.last_series) return;
+    Series* s = g_eval.last_series;
     if (s->length == 0) return;
     const ErrorReport& r = g_error_report;
     std::fprintf(stderr, "** error '%s %s %s' near:", r.id.c_str(), r.detail1.c_str(),
                  r.detail2.c_str());
-    int32_t from = g_last_position - 6 < 0 ? 0 : g_last_position - 6;
-    for (int32_t i = from; i <= g_last_position + 5 && i < s->length; i++) {
-        const char* text = mold_text(series_values(s)[i]);
+    int32_t last = g_eval.last_position;
+    int32_t from = last - 6 < 0 ? 0 : last - 6;
+    for (int32_t i = from; i <= last + 5 && i < s->length; i++) {
+        const char* text = mold_text_cut(series_values(s)[i]);
         std::fprintf(stderr, " %s", text && *text ? text : "?");
     }
     std::fputc('\n', stderr);
 }
 
 void record_error_where() {
-    ErrorWhere& w = g_error_where;
-    int32_t line = series_line_at(g_located_series, g_located_position);
-    w.source = line > 0 ? g_located_series->lines->source : nullptr;
+    ErrorWhere& w = g_error_report.where;
+    Series* located = g_eval.located_series;
+    int32_t line = series_line_at(located, g_eval.located_position);
+    w.source = line > 0 ? located->lines->source : nullptr;
     w.line = line;
     Symbol* name = g_current_function ? g_current_function->name : nullptr;
     w.function = name ? name->name : nullptr;
@@ -76,11 +68,6 @@ void raise_error(const char* id, const char* detail1, const char* detail2) {
     set_text(r.detail2, r.has_detail2, detail2);
     record_error_where();
     write_trace();
-    if (g_trap_depth == 0) {
-        print_script_error();
-        std::fflush(stdout);
-        std::exit(1);
-    }
     throw ScriptError{};
 }
 
@@ -98,7 +85,7 @@ void print_script_error() {
 }
 
 void print_error_where() {
-    const ErrorWhere& w = g_error_where;
+    const ErrorWhere& w = g_error_report.where;
     if (!w.source) return;
     std::fprintf(stderr, "** Where: %s:%d", w.source, int(w.line));
     if (w.function) std::fprintf(stderr, " in %s", w.function);
@@ -106,60 +93,120 @@ void print_error_where() {
     std::fflush(stderr);
 }
 
-ErrorTrap::ErrorTrap()
-    : m_scope(g_current_scope),
-      m_native(g_current_native),
-      m_collect_depth(g_collect_depth),
-      m_eval_depth(g_eval_depth) {
-    g_trap_depth++;
+EvalSnapshot save_eval_state() {
+    return EvalSnapshot{g_current_scope, g_eval};
 }
 
-ErrorTrap::~ErrorTrap() {
-    g_trap_depth--;
-    g_current_scope = m_scope;
-    g_current_native = static_cast<Callable*>(m_native);
-    g_collect_depth = m_collect_depth;
-    g_eval_depth = m_eval_depth;
+void restore_eval_state(const EvalSnapshot& saved, bool keep_results) {
+    g_current_scope = saved.scope;
+    if (!keep_results) {
+        g_eval = saved.state;
+        return;
+    }
+    int pending_exit = g_eval.pending_exit;
+    Value return_slot = g_eval.return_slot;
+    ErrorReport report = std::move(g_eval.error);
+    g_eval = saved.state;
+    g_eval.pending_exit = pending_exit;
+    g_eval.return_slot = return_slot;
+    g_eval.error = std::move(report);
 }
 
 namespace {
 
-struct IdMapping {
-    const char* raised;
-    const char* type;
-    const char* stored;
-    int code;
-};
+bool same_report(const ErrorReport& a, const ErrorReport& b) {
+    return a.id == b.id && a.detail1 == b.detail1 && a.detail2 == b.detail2 &&
+           a.expected == b.expected && a.has_id == b.has_id && a.has_detail1 == b.has_detail1 &&
+           a.has_detail2 == b.has_detail2 && a.has_expected == b.has_expected &&
+           a.where.source == b.where.source && a.where.line == b.where.line &&
+           a.where.function == b.where.function;
+}
 
-const IdMapping k_id_mappings[] = {
-    {"divide-by-zero", "math", "zero-divide", 400},
-    {"not-defined", "script", "no-value", 300},
-    {"cannot-use", "script", "cannot-use", 312},
-    {"past-end", "script", "past-end", 315},
-    {"invalid-arg", "script", "invalid-arg", 305},
-    {"expect-arg", "script", "expect-arg", 303},
-    {"no-arg", "script", "no-arg", 302},
-    {"out-of-range", "script", "out-of-range", 300},
-    {"no-field", "script", "no-field", 305},
-    {"cannot-open", "access", "cannot-open", 500},
-    {"stack-overflow", "script", "stack-overflow", 300},
-};
+bool same_cell(const Value& a, const Value& b) {
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
 
 }  // namespace
+
+bool same_eval_state(const EvalSnapshot& x, const EvalSnapshot& y) {
+    const EvalState& a = x.state;
+    const EvalState& b = y.state;
+    return x.scope == y.scope && a.native == b.native && a.pending_exit == b.pending_exit &&
+           same_cell(a.return_slot, b.return_slot) &&
+           a.pending_refinement_count == b.pending_refinement_count &&
+           std::memcmp(a.pending_refinements, b.pending_refinements,
+                       sizeof a.pending_refinements) == 0 &&
+           a.catch_depth == b.catch_depth && a.trap_depth == b.trap_depth &&
+           a.collect_depth == b.collect_depth && a.collecting == b.collecting &&
+           same_cell(a.collect_output, b.collect_output) && a.function == b.function &&
+           a.last_series == b.last_series && a.last_type == b.last_type &&
+           a.last_position == b.last_position && a.located_series == b.located_series &&
+           a.located_position == b.located_position && same_report(a.error, b.error) &&
+           a.loop_limit_known == b.loop_limit_known && a.loop_limit == b.loop_limit;
+}
+
+ErrorTrap::ErrorTrap() : m_saved(save_eval_state()) {
+    g_eval.trap_depth++;
+}
+
+ErrorTrap::~ErrorTrap() {
+    restore_eval_state(m_saved, true);
+}
+
+bool enter_from_c(void (*body)(void* data), void* data) noexcept {
+    bool finished = false;
+    try {
+        EvalSnapshot saved = save_eval_state();
+        // The interrupted evaluation's catch points are beyond the C frames:
+        // a throw in here finds no catch, and results stay in here.
+        g_eval.catch_depth = 0;
+        g_eval.trap_depth = 0;
+        g_eval.pending_exit = ExitNone;
+        g_eval.pending_refinement_count = 0;
+        try {
+            body(data);
+            finished = true;
+        } catch (const ScriptError&) {
+            print_script_error();
+        } catch (const ThrowSignal&) {
+            // `throw` raises "no-catch" itself when no catch is in reach;
+            // this is its report should one still arrive here.
+            set_text(g_eval.error.id, g_eval.error.has_id, "no-catch");
+            set_text(g_eval.error.detail1, g_eval.error.has_detail1, nullptr);
+            set_text(g_eval.error.detail2, g_eval.error.has_detail2, nullptr);
+            print_script_error();
+        } catch (const QuitSignal& quit) {
+            std::fflush(stdout);
+            std::exit(quit.status);
+        } catch (const std::exception& e) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "** Internal error: %s\n", e.what());
+        } catch (...) {
+            std::fflush(stdout);
+            std::fputs("** Internal error: unknown exception\n", stderr);
+        }
+        restore_eval_state(saved, false);
+    } catch (...) {
+        // Saving or restoring the state failed (no memory for the report's
+        // texts): nothing is left to run safely.
+        std::fputs("** out of memory\n", stderr);
+        std::_Exit(1);
+    }
+    std::fflush(stderr);
+    return finished;
+}
 
 Value error_value_from_report(const Value& near_block) {
     const ErrorReport& r = g_error_report;
     ErrorRecord* e = gc_new<ErrorRecord>();
+    // Ids the catalogue does not list are user errors named by the id.
     e->type = "user";
     e->id = r.has_id ? copy_text(r.id) : "error";
     e->code = 800;
-    for (const IdMapping& m : k_id_mappings) {
-        if (r.has_id && r.id == m.raised) {
-            e->type = m.type;
-            e->id = m.stored;
-            e->code = m.code;
-            break;
-        }
+    if (const RaisedError* m = r.has_id ? raised_error(r.id.c_str()) : nullptr) {
+        e->type = m->category;
+        e->id = m->id;
+        e->code = m->code;
     }
     const char* d1 = r.has_detail1 ? copy_text(r.detail1) : nullptr;
     const char* d2 = r.has_detail2 ? copy_text(r.detail2) : nullptr;
@@ -179,6 +226,9 @@ Value error_value_from_report(const Value& near_block) {
     } else if (id == "cannot-use") {
         set(0, d1, ArgKind::Word);
         set(1, d2, ArgKind::Word);
+    } else if (id == "invalid") {
+        set(0, d1, ArgKind::String);
+        set(1, d2, ArgKind::String);
     } else if (id == "zero-divide" || id == "past-end") {
     } else {
         set(0, r.has_id ? copy_text(r.id) : nullptr, ArgKind::String);

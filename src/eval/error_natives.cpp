@@ -1,6 +1,8 @@
 // Natives that catch, throw and leave: try, attempt, catch, throw, break,
 // return, exit, error, disarm.
-#include "natives/native.h"
+#include <string>
+
+#include "eval/native.h"
 
 namespace kelvo {
 
@@ -24,6 +26,9 @@ void native_attempt(Value& out, Value* args, int) {
     } catch (const ScriptError&) {
         out = none_value();
     }
+    // An error that the block hands back as its value (from a `try` inside
+    // it) is as much a failure as one raised through it.
+    if (out.type == Type::Error) out = none_value();
 }
 
 void native_catch(Value& out, Value* args, int) {
@@ -32,17 +37,13 @@ void native_catch(Value& out, Value* args, int) {
         Depth() { g_catch_depth++; }
         ~Depth() { g_catch_depth--; }
     };
-    // The scope and native in force here are put back when a throw arrives.
-    Scope* scope = g_current_scope;
-    Callable* native = g_current_native;
-    int trap_depth = g_trap_depth;
+    // The evaluator state in force here is put back when a throw arrives.
+    EvalSnapshot saved = save_eval_state();
     try {
         Depth depth;
         out = is_block_type(block.type) ? do_block(block) : block;
     } catch (ThrowSignal& signal) {
-        g_current_scope = scope;
-        g_current_native = native;
-        g_trap_depth = trap_depth;
+        restore_eval_state(saved, true);
         out = signal.value;
     }
 }
@@ -69,8 +70,26 @@ void native_exit(Value& out, Value*, int) {
     out = none_value();
 }
 
-void native_error(Value& out, Value*, int) {
-    out = empty_error_value();
+// `error [id detail1 detail2]` raises that error: the library's cause-error
+// and the other module code that must fail with an error of its own go
+// through it. Any other argument gives an error value with empty fields.
+void native_error(Value& out, Value* args, int) {
+    const Value& spec = args[0];
+    if (spec.type != Type::Block || !spec.series) {
+        out = empty_error_value();
+        return;
+    }
+    std::string texts[3];
+    bool present[3] = {false, false, false};
+    int32_t from = clamped_index(spec);
+    for (int i = 0; i < 3 && from + i < spec.series->length; i++) {
+        const Value& v = series_values(spec.series)[from + i];
+        if (v.type == Type::None) continue;
+        texts[i] = form_text(v);
+        present[i] = true;
+    }
+    raise_error(present[0] ? texts[0].c_str() : "error", present[1] ? texts[1].c_str() : nullptr,
+                present[2] ? texts[2].c_str() : nullptr);
 }
 
 void native_disarm(Value& out, Value* args, int) {

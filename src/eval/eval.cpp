@@ -19,23 +19,13 @@
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "core/type_ops.h"
 #include "eval/callable.h"
 #include "eval/error.h"
-#include "graphics/image.h"
-#include "natives/native.h"
+#include "eval/native.h"
 #include "text/text.h"
 
 namespace kelvo {
-
-// The series, its value's type and the position of the most recent term.
-Series* g_last_series = nullptr;
-Type g_last_type = Type::None;
-int32_t g_last_position = 0;
-Series* g_located_series = nullptr;
-int32_t g_located_position = 0;
-int g_eval_depth = 0;
-Symbol* g_pending_refinements[k_max_pending_refinements];
-int g_pending_refinement_count = 0;
 
 // ---- stack guard -------------------------------------------------------------
 
@@ -77,16 +67,15 @@ inline const Value* block_at(const Value& block, int32_t position) {
     return series_values(block.series) + position;
 }
 
-__attribute__((noinline)) [[noreturn]] void not_defined_with_diagnostic(const Value& word,
-                                                                        const Value& block,
-                                                                        int32_t after) {
+[[noreturn, gnu::noinline]] void not_defined_with_diagnostic(const Value& word, const Value& block,
+                                                             int32_t after) {
     int32_t length = block_length(block);
     std::fflush(stdout);
     std::fprintf(stderr, "** not-defined '%s' idx=%d len=%d root?=%d near:", word.word.symbol->name,
                  after, length, scope_find(g_root_scope, word.word.symbol) ? 1 : 0);
     int32_t from = after - 6 < 0 ? 0 : after - 6;
     for (int32_t i = from; i <= after + 5 && i < length; i++)
-        std::fprintf(stderr, " %s", mold_text(*block_at(block, i)));
+        std::fprintf(stderr, " %s", mold_text_cut(*block_at(block, i)));
     std::fputc('\n', stderr);
     raise_error("not-defined", word.word.symbol->name);
 }
@@ -195,7 +184,8 @@ Value* block_cell(const Value& block, const Value& s, SelectFault& fault) {
     }
     if (s.type == Type::Word) {
         for (int32_t i = from; i < series->length; i++)
-            if (values_match(series_values(series)[i], s)) {
+            if (series_values(series)[i].type == Type::Word &&
+                same_name(series_values(series)[i].word.symbol, s.word.symbol)) {
                 if (i + 1 < series->length) return &series_values(series)[i + 1];
                 break;
             }
@@ -246,26 +236,15 @@ bool time_field(const Value& t, const Value& s, Value& out, SelectFault& fault) 
     return true;
 }
 
-// An image selects pixel n (from the first pixel, whatever the position) or
-// its size, width or height.
-bool image_field(const Value& image, const Value& s, Value& out, SelectFault& fault) {
-    if (s.type == Type::Integer) {
-        out = image_pixel(image, s.integer);
-        return out.type == Type::Tuple || fail(fault, "out-of-range");
-    }
-    if (s.type != Type::Word) return fail(fault, "invalid-path", "path");
-    int32_t width, height;
-    image_dimensions(image, width, height);
-    const char* name = s.word.symbol->folded->name;
-    if (!std::strcmp(name, "size"))
-        out = pair_value(width, height);
-    else if (!std::strcmp(name, "width"))
-        out = integer_value(width);
-    else if (!std::strcmp(name, "height"))
-        out = integer_value(height);
-    else
-        return fail(fault, "no-field", s.word.symbol->name);
-    return true;
+// A type owned by a layer selects through its row. A selector the row
+// refuses is reported by its kind: an integer as out of range, a word as no
+// such field, anything else as an invalid path.
+bool layer_field(const TypeOps& ops, const Value& v, const Value& s, Value& out,
+                 SelectFault& fault) {
+    if (ops.select(v, s, out)) return true;
+    if (s.type == Type::Integer) return fail(fault, "out-of-range");
+    if (s.type == Type::Word) return fail(fault, "no-field", s.word.symbol->name);
+    return fail(fault, "invalid-path", "path");
 }
 
 // One selection step of a path. It never raises: a read path raises the
@@ -298,7 +277,6 @@ bool select_step(const Value& v, const Value& s, Value& out, SelectFault& fault)
         case Type::Time:
             if (s.type == Type::Word) return time_field(v, s, out, fault);
             break;
-        case Type::Image: return image_field(v, s, out, fault);
         case Type::Pair:
             if (s.type == Type::Integer) {
                 out = integer_value(s.integer == 1 ? v.pair.x : s.integer == 2 ? v.pair.y : 0);
@@ -331,7 +309,10 @@ bool select_step(const Value& v, const Value& s, Value& out, SelectFault& fault)
             out = char_value(series_bytes(v.series)[from + s.integer - 1]);
             return true;
         }
-        default: break;
+        default:
+            if (const TypeOps* ops = type_ops(v.type); ops && ops->select)
+                return layer_field(*ops, v, s, out, fault);
+            break;
     }
     return fail(fault, "invalid-path", selector_name(s));
 }
@@ -477,13 +458,6 @@ void assign_step(Value* holder, const Value& target, const Value& s, const Value
             }
             return;
         }
-        case Type::Image:
-            if (s.type == Type::Integer && nv.type == Type::Tuple) {
-                uint8_t pixel[4];
-                tuple_pixel(nv, pixel);
-                image_store_pixel(target, s.integer, pixel);
-            }
-            return;
         case Type::String:
         case Type::Binary: {
             if (s.type != Type::Integer) return;
@@ -500,7 +474,14 @@ void assign_step(Value* holder, const Value& target, const Value& s, const Value
             series_bytes(series)[from + s.integer - 1] = byte;
             return;
         }
-        default: return;
+        default:
+            // A type owned by a layer changes through its row; what the row
+            // refuses is left as it was.
+            if (const TypeOps* ops = type_ops(target.type); ops && ops->assign) {
+                Value cell = target;
+                ops->assign(holder && holder->type == target.type ? *holder : cell, s, nv);
+            }
+            return;
     }
 }
 
@@ -577,12 +558,12 @@ __attribute__((noinline)) Value get_path_value(const Value& path) {
 
 Value eval_term(const Value& block, int32_t& position) {
     if (position >= block_length(block)) return unset_value();
-    g_last_series = block.series;
-    g_last_type = block.type;
-    g_last_position = position;
+    g_eval.last_series = block.series;
+    g_eval.last_type = block.type;
+    g_eval.last_position = position;
     if (block.series->lines) {
-        g_located_series = block.series;
-        g_located_position = position;
+        g_eval.located_series = block.series;
+        g_eval.located_position = position;
     }
     Value v = *block_at(block, position++);
     switch (v.type) {
@@ -707,14 +688,12 @@ Value fetch_raw(const Value& block, int32_t& position) {
 }
 
 int64_t loop_limit() {
-    static bool read = false;
-    static int64_t limit = 0;
-    if (!read) {
-        read = true;
+    if (!g_eval.loop_limit_known) {
+        g_eval.loop_limit_known = true;
         const char* text = std::getenv("K2_LOOP_LIMIT");
-        limit = text ? std::atoll(text) : 0;
+        g_eval.loop_limit = text ? std::atoll(text) : 0;
     }
-    return limit;
+    return g_eval.loop_limit;
 }
 
 }  // namespace kelvo

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/value.h"
+#include "eval/state.h"
 
 namespace kelvo {
 
@@ -24,18 +25,8 @@ Value reduce_block(const Value& v);
 Value fetch_literal(const Value& block, int32_t& position);
 Value fetch_raw(const Value& block, int32_t& position);
 
-// The most recent term evaluated from a block that knows the lines of its
-// values (see `LineTable`); errors report it as where they happened.
-extern Series* g_located_series;
-extern int32_t g_located_position;
-
 // Evaluates a path's elements without calling or raising (get-path rules).
 Value get_path_value(const Value& path);
-
-// Pending refinements handed from path evaluation to the next call.
-constexpr int k_max_pending_refinements = 32;
-extern Symbol* g_pending_refinements[k_max_pending_refinements];
-extern int g_pending_refinement_count;
 
 // Nesting depth guard: evaluation deeper than the host stack allows raises
 // "stack-overflow" instead of crashing.

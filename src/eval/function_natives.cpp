@@ -2,7 +2,7 @@
 // aliases action, op, routine), infix, apply.
 #include <cstring>
 
-#include "natives/native.h"
+#include "eval/native.h"
 
 namespace kelvo {
 

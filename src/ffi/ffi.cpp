@@ -1,4 +1,8 @@
-// Natives of the ffi group.
+// Natives of the ffi group, and the layer's registration.
+#include "ffi/ffi.h"
+
+#include "core/type_ops.h"
+#include "ffi/records.h"
 #include "natives/native.h"
 
 namespace kelvo {
@@ -6,20 +10,20 @@ namespace kelvo {
 namespace {
 
 const NativeEntry k_rows[] = {
-    {"", "", nullptr},
+    {"free", "value", native_free},
 };
 
 }  // namespace
 
 KELVO_NATIVE_GROUP(ffi, k_rows)
 
-}  // namespace kelvo
-
-namespace kelvo {
-
-// External routines are not available yet: calling one gives none.
-Value call_routine(Callable*, Value*, int) {
-    return none_value();
+void register_ffi_layer() {
+    register_library_type();
+    register_routine_type();
+    register_struct_type();
+    host_services().load_library = load_library;
 }
+
+KELVO_LAYER(ffi, register_ffi_layer, &ffi_natives)
 
 }  // namespace kelvo

@@ -220,22 +220,51 @@ bool jpeg_tables_fit(const uint8_t* bytes, int64_t length) {
     return true;
 }
 
+// No image format stores more than this many pixels per byte of its file:
+// deflate expands a byte at most 1032 times, and a PNG of one bit per pixel
+// packs eight pixels into each of those bytes. The other formats (run
+// lengths, LZW codes, Huffman-coded blocks) pack fewer.
+constexpr int64_t k_max_pixels_per_file_byte = 1032 * 8;
+// The header fallback makes its blank image only up to this many pixels
+// (4096 x 4096), whatever the file's length.
+constexpr int64_t k_max_fallback_pixels = int64_t(1) << 24;
+
+// Whether a file of `length` bytes can be a real image of that size: a
+// header that claims more pixels than its file could hold is not believed,
+// so a few bytes from outside cannot make the decoder or the fallback
+// reserve gigabytes.
+bool size_plausible(int64_t width, int64_t height, int64_t length) {
+    if (!image_size_allowed(width, height)) return false;
+    width = std::max<int64_t>(width, 1);
+    height = std::max<int64_t>(height, 1);
+    return width * height <= length * k_max_pixels_per_file_byte;
+}
+
 Value decode_with_stb(const uint8_t* bytes, int64_t length) {
     if (length <= 0 || length > INT32_MAX) return none_value();
     // The JPEG reader takes any file that starts with FF (fill bytes may
     // come before the start-of-image marker).
     if (bytes[0] == 0xFF && !jpeg_tables_fit(bytes, length)) return none_value();
     int width = 0, height = 0, channels = 0;
-    // A header naming more pixels than an image may hold is refused before
-    // anything is decoded.
+    // A header naming more pixels than an image may hold, or than a file of
+    // this length can describe, is refused before anything is decoded.
     if (stbi_info_from_memory(bytes, int(length), &width, &height, &channels) &&
-        !image_size_allowed(width, height))
+        !size_plausible(width, height, length))
         return none_value();
     stbi_uc* rgba = stbi_load_from_memory(bytes, int(length), &width, &height, &channels, 4);
     if (!rgba) return none_value();
     Value image = image_from_rgba(rgba, width, height);
     stbi_image_free(rgba);
     return image;
+}
+
+// The blank image the header fallback gives for a header naming that size
+// in a file of `length` bytes; none past the fallback's limits.
+Value blank_for_header(int64_t width, int64_t height, int64_t length) {
+    if (!size_plausible(width, height, length)) return none_value();
+    if (std::max<int64_t>(width, 1) * std::max<int64_t>(height, 1) > k_max_fallback_pixels)
+        return none_value();
+    return new_image(width, height);
 }
 
 // Scans JPEG markers for a start-of-frame segment and reads the size there.
@@ -248,7 +277,8 @@ Value sniff_jpeg(const uint8_t* bytes, int64_t length) {
         }
         uint8_t marker = bytes[offset + 1];
         if (marker >= 0xC0 && marker <= 0xC3)
-            return new_image(read_be16(bytes + offset + 7), read_be16(bytes + offset + 5));
+            return blank_for_header(read_be16(bytes + offset + 7), read_be16(bytes + offset + 5),
+                                    length);
         int64_t segment = read_be16(bytes + offset + 2);
         if (segment < 2) return none_value();
         offset += segment + 2;
@@ -257,24 +287,25 @@ Value sniff_jpeg(const uint8_t* bytes, int64_t length) {
 }
 
 // A blank image of the size a recognisable header names, for bytes the
-// decoder could not read; none when the header is not one we know.
+// decoder could not read; none when the header is not one we know or names
+// a size its file could not hold.
 Value sniff_header(const uint8_t* b, int64_t length) {
     if (length <= 4) return none_value();
     if (b[0] == 'G') {
         if (length > 10 && std::memcmp(b, "GIF8", 4) == 0)
-            return new_image(read_le16(b + 6), read_le16(b + 8));
+            return blank_for_header(read_le16(b + 6), read_le16(b + 8), length);
         if (length <= 24) return none_value();
     }
     if (length >= 25 && b[0] == 0x89) {
         if (std::memcmp(b + 1, "PNG", 3) != 0) return none_value();
         // Header fields are signed 32-bit: a value with the top bit set is
         // negative and becomes a side of 1.
-        return new_image(int32_t(read_be32(b + 16)), int32_t(read_be32(b + 20)));
+        return blank_for_header(int32_t(read_be32(b + 16)), int32_t(read_be32(b + 20)), length);
     }
     if (length > 26 && b[0] == 'B') {
         if (b[1] != 'M') return none_value();
         int64_t height = int32_t(read_le32(b + 22));
-        return new_image(int32_t(read_le32(b + 18)), height < 0 ? -height : height);
+        return blank_for_header(int32_t(read_le32(b + 18)), height < 0 ? -height : height, length);
     }
     if (b[0] == 0xFF && b[1] == 0xD8) return sniff_jpeg(b, length);
     return none_value();

@@ -30,7 +30,10 @@
 //
 // Decoding never raises an error and never reads outside the bytes it is
 // given: an undecodable file gives none, or a blank image of the size its
-// header names when the header is recognisable.
+// header names when the header is recognisable. A header is believed only
+// for sizes a file of its length could really hold (and a blank image is
+// never made past 4096 x 4096 pixels), so a short file from outside cannot
+// make a huge image.
 #pragma once
 
 #include <cstdint>

@@ -16,10 +16,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/type_ops.h"
 #include "host/host.h"
 #include "natives/native.h"
 
@@ -38,13 +40,6 @@ std::string_view series_span(const Value& v) {
 
 Value file_value(std::string_view text) {
     return make_string(text.data(), text.size(), Type::File);
-}
-
-bool starts_with_nocase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); i++)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    return true;
 }
 
 // The lines of a text: each ends at a LF, with a CR just before it dropped;
@@ -75,23 +70,17 @@ int64_t part_limit(Value* args) {
 
 // ---- read and write --------------------------------------------------------------
 
+}  // namespace
+
+// A URL is read by the layer serving its scheme; an unknown scheme reads as
+// none.
 Value read_url(const Value& source, bool binary, bool lines) {
     std::string url = value_text(source);
-    if (starts_with_nocase(url, "dns://"))
-        return &dns_read ? dns_read(url.c_str() + 6) : none_value();
-    if (starts_with_nocase(url, "ftp://"))
-        return &ftp_read ? ftp_read(url.c_str(), binary, lines) : none_value();
-    if (starts_with_nocase(url, "pop://")) return &pop_read ? pop_read(url.c_str()) : none_value();
-    if (starts_with_nocase(url, "imap://"))
-        return &imap_read ? imap_read(url.c_str()) : none_value();
-    Value body = &http_read ? http_read(url.c_str()) : none_value();
-    if (body.type != Type::String) return body;
-    if (binary) {
-        std::string_view bytes = series_span(body);
-        return make_binary(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    }
-    return lines ? split_lines(series_span(body)) : body;
+    const SchemeOps* scheme = url_scheme_ops(url.data(), int64_t(url.size()));
+    return scheme && scheme->read ? scheme->read(url.c_str(), binary, lines) : none_value();
 }
+
+namespace {
 
 void native_read(Value& result, Value* args, int) {
     const Value& source = args[0];
@@ -123,12 +112,13 @@ void native_read(Value& result, Value* args, int) {
 // The bytes a url! write sends: a string's or binary's bytes, else the mold.
 Value write_url(const Value& destination, const Value& data, bool append) {
     std::string url = value_text(destination);
-    if (!starts_with_nocase(url, "ftp://") || !&ftp_write) return none_value();
+    const SchemeOps* scheme = url_scheme_ops(url.data(), int64_t(url.size()));
+    if (!scheme || !scheme->write) return none_value();
     bool raw = data.type == Type::Binary || data.type == Type::String;
     Value text = raw ? data : mold_value(data, true);
     std::string_view bytes = series_span(text);
-    bool ok = ftp_write(url.c_str(), reinterpret_cast<const uint8_t*>(bytes.data()),
-                        int64_t(bytes.size()), append);
+    bool ok = scheme->write(url.c_str(), reinterpret_cast<const uint8_t*>(bytes.data()),
+                            int64_t(bytes.size()), append);
     return ok ? destination : none_value();
 }
 
@@ -189,8 +179,8 @@ void native_dir(Value& result, Value* args, int) {
     const Value& target = args[0];
     if (target.type == Type::Url) {
         std::string url = value_text(target);
-        result = logic_value(starts_with_nocase(url, "ftp://") && &ftp_is_directory &&
-                             ftp_is_directory(url.c_str()));
+        const SchemeOps* scheme = url_scheme_ops(url.data(), int64_t(url.size()));
+        result = logic_value(scheme && scheme->is_directory && scheme->is_directory(url.c_str()));
         return;
     }
     result = logic_value(host_stat(local_path(target)).is_directory);
@@ -305,6 +295,34 @@ void native_suffix(Value& result, Value* args, int) {
         result = file_value(std::string_view(text).substr(found));
 }
 
+// A host clock reading as a date in the local zone.
+Value local_date(int64_t seconds_since_epoch) {
+    std::time_t clock = std::time_t(seconds_since_epoch);
+    std::tm local{};
+    if (!localtime_r(&clock, &local)) return none_value();
+    int64_t day = days_from_civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    int64_t seconds = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    return date_value(day, seconds, 0, int32_t(local.tm_gmtoff / 60), true);
+}
+
+// `query` of a file or directory: an object with its `size` (none for a
+// directory), its modification `date` and its `type` (file or directory);
+// none when there is no such file. Other targets (ports included) give none.
+void native_query(Value& result, Value* args, int) {
+    const Value& target = args[0];
+    result = none_value();
+    if (!is_path_text(target)) return;
+    HostStat status = host_stat(local_path(target));
+    if (!status.exists) return;
+    Scope* info = scope_new(g_root_scope, 4);
+    scope_append(info, intern("size"),
+                 status.is_directory ? none_value() : integer_value(status.size));
+    scope_append(info, intern("date"), local_date(status.modified));
+    scope_append(info, intern("type"),
+                 make_word(Type::Word, status.is_directory ? "directory" : "file"));
+    result = object_value(info);
+}
+
 // Host paths use "/" as their separator, so the local form is the text
 // itself; the KELVO form turns "\" separators into "/".
 void native_to_local_file(Value& result, Value* args, int) {
@@ -340,6 +358,7 @@ const NativeEntry k_rows[] = {
     {"split-path", "target", native_split_path},
     {"dirize", "path", native_dirize},
     {"suffix?", "path", native_suffix},
+    {"query", "target /mode", native_query},
     {"to-local-file", "path", native_to_local_file},
     {"to-kelvo-file", "path", native_to_kelvo_file},
 };
@@ -348,5 +367,15 @@ const NativeEntry k_rows[] = {
 }  // namespace
 
 KELVO_NATIVE_GROUP(files, k_rows)
+
+}  // namespace kelvo
+
+namespace kelvo {
+
+extern const NativeGroup process_natives;
+extern const NativeGroup load_natives;
+
+// Files, processes and script loading: the natives that reach the host.
+KELVO_LAYER(host, nullptr, &files_natives, &process_natives, &load_natives)
 
 }  // namespace kelvo

@@ -13,10 +13,8 @@
 // none raises errors or writes messages, so each native decides what a
 // failure means for it. Nothing here keeps state between calls.
 //
-// Some services belong to layers that may not be linked into every build
-// (network protocols, external libraries). Those are declared
-// weak at the end of this header: a caller tests the function's address and
-// treats a missing service as a failure of that service.
+// URLs go to the layer serving their scheme (core/type_ops.h); without one a
+// URL reads as a failure.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +62,7 @@ struct HostStat {
     bool exists = false;
     bool is_directory = false;
     int64_t size = 0;
+    int64_t modified = 0;  // seconds since 1970-01-01 UTC
 };
 // Status of a host path; a trailing separator is ignored. An unusable path
 // does not exist.
@@ -99,22 +98,18 @@ bool writer_close(HostWriter& w);
 // not one. Reads nothing outside `bytes[0, count)`.
 Value read_wav_sound(const uint8_t* bytes, int64_t count);
 
-// ---- services of other layers (weak: absent when the layer is not linked) ----
+// ---- script files ------------------------------------------------------------
 
-// The body of a web resource as a string!, or none.
-[[gnu::weak]] Value http_read(const char* url);
-// The address or host name for the text after "dns://", or none.
-[[gnu::weak]] Value dns_read(const char* text);
-// Reads an ftp: URL (a string!, binary!, block of lines or of names), or none.
-[[gnu::weak]] Value ftp_read(const char* url, bool binary, bool lines);
-// Stores the bytes at an ftp: URL; false on failure.
-[[gnu::weak]] bool ftp_write(const char* url, const uint8_t* bytes, int64_t length, bool append);
-// Whether an ftp: URL names a directory.
-[[gnu::weak]] bool ftp_is_directory(const char* url);
-// The messages of a mailbox as a block, or none.
-[[gnu::weak]] Value pop_read(const char* url);
-[[gnu::weak]] Value imap_read(const char* url);
-// A library! value for the shared library of that name (raises "cannot-open").
-[[gnu::weak]] Value load_library(const char* name);
+// Reads and loads a script file (after a leading "#!" line), its path as the
+// blocks' source (see `LineTable`); raises "cannot-open" when it cannot be
+// read. `header` as for load_text.
+Value load_script_file(const char* path, Value* header = nullptr);
+
+// ---- URLs ----------------------------------------------------------------------
+
+// Reads a url! through the layer that serves its scheme (see SchemeOps); the
+// scheme answers the /binary and /lines forms itself. None for an unknown
+// scheme or a failed read.
+Value read_url(const Value& url, bool binary, bool lines);
 
 }  // namespace kelvo

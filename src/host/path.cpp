@@ -192,6 +192,7 @@ HostStat host_stat(const std::string& path) {
     result.exists = true;
     result.is_directory = S_ISDIR(st.st_mode);
     result.size = int64_t(st.st_size);
+    result.modified = int64_t(st.st_mtime);
     return result;
 }
 

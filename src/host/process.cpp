@@ -8,6 +8,7 @@
 // is adopted by the system and no finished child is left unreaped here.
 // None of these natives raises an error; failures are silent.
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -208,6 +209,38 @@ void native_list_env(Value& result, Value*, int) {
     result = make_block(1);
 }
 
+// ---- console input ---------------------------------------------------------------------
+
+bool is_console_port(const Value& port) {
+    if (port.type != Type::Object) return false;
+    Value* scheme = scope_find(port.object, intern("scheme"));
+    return scheme && is_word_type(scheme->type) &&
+           strcasecmp(scheme->word.symbol->name, "console") == 0;
+}
+
+// `read-io` on the console port: appends one line of standard input (at most
+// `length` bytes, its line end included) to the buffer string and gives the
+// number of bytes read, or none at the end of input. It reads through the
+// same stream as the console prompt, so no typed-ahead line is lost.
+// Other ports have no host behaviour here and give none.
+void native_read_io(Value& result, Value* args, int) {
+    result = none_value();
+    const Value& buffer = args[1];
+    if (!is_console_port(args[0]) || buffer.type != Type::String || !buffer.series) return;
+    int64_t limit = args[2].type == Type::Integer ? args[2].integer : 8191;
+    if (limit < 1) return;
+    std::fflush(stdout);
+    int64_t count = 0;
+    while (count < limit) {
+        int c = std::getc(stdin);
+        if (c == EOF) break;
+        series_append_byte(buffer.series, uint8_t(c));
+        count++;
+        if (c == '\n') break;
+    }
+    if (count > 0) result = integer_value(count);
+}
+
 // ---- WAV reader ------------------------------------------------------------------------
 
 uint32_t little_endian(const uint8_t* p, int bytes) {
@@ -228,6 +261,7 @@ const NativeEntry k_rows[] = {
     {"get-env", "var", native_get_env},
     {"set-env", "var value", native_set_env},
     {"list-env", "", native_list_env},
+    {"read-io", "port buffer length", native_read_io},
 };
 
 }  // namespace

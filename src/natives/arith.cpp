@@ -26,6 +26,7 @@
 #include <ctime>
 #include <limits>
 
+#include "core/type_ops.h"
 #include "natives/native.h"
 
 namespace kelvo {
@@ -534,7 +535,10 @@ int compare_values(const Value& a, const Value& b, bool case_sensitive) {
             return compare_bytes(series_bytes(x), x->length, series_bytes(y), y->length,
                                  case_sensitive);
         }
-        default: return 0;
+        default:
+            if (const TypeOps* ops = type_ops(a.type); ops && ops->compare)
+                return ops->compare(a, b);
+            return 0;
     }
 }
 

@@ -20,20 +20,10 @@
 #include <cstring>
 #include <limits>
 
-#include "graphics/image.h"
+#include "core/type_ops.h"
 #include "natives/native.h"
 
 namespace kelvo {
-
-// Services of the face-rendering and external-library layers, which may be
-// absent from a build (weak: a null address means the layer is not linked;
-// `make` then answers as it does for a missing argument).
-// A face object drawn into a new image, or none.
-[[gnu::weak]] Value render_face(const Value& face);
-// The routine named `name` in `library` with the argument spec `spec`.
-[[gnu::weak]] Value make_routine(const Value& spec, const Value& library, const char* name);
-// A struct laid out by `spec`, with initial data `init` (none for zeros).
-[[gnu::weak]] Value make_struct(const Value& spec, const Value& init);
 
 namespace {
 
@@ -608,12 +598,12 @@ Value convert(Type t, const Value& v) {
         case Type::Time: return to_time(v);
         case Type::Date: return to_date(v);
         case Type::Money: return to_money(v);
-        case Type::Image: {
-            if (v.type != Type::Object || !render_face) return v;
-            return render_face(v);
-        }
         case Type::Bitset: return v.type == Type::Bitset ? v : charset_of(v);
-        default: return v;
+        default:
+            // A type owned by a layer converts through its row; without a
+            // conversion the value comes back unchanged.
+            if (const TypeOps* ops = type_ops(t); ops && ops->to) return ops->to(v);
+            return v;
     }
 }
 
@@ -653,50 +643,16 @@ Value make_function_from(const Value* args, int count) {
     return fn;
 }
 
-// A blank image sized by a pair or an integer (n x n); from a block, sized by
-// its first value and filled with the colour of a tuple second value, whose
-// transparency a third integer value overrides. A size whose pixel storage
-// would pass the image size limit raises "invalid-arg" with "image!"; one
-// the memory cannot hold raises "no-memory".
-Value make_image(const Value& spec) {
-    if (spec.type == Type::Image) return spec;
-    const Value* items = nullptr;
-    int32_t count = 0;
-    Value size = spec;
-    if (spec.type == Type::Block) {
-        count = remaining_length(spec);
-        items = count > 0 ? series_at(spec.series, clamped_index(spec)) : nullptr;
-        size = count > 0 ? items[0] : none_value();
-    }
-    int64_t width = 1, height = 1;
-    if (size.type == Type::Pair) width = size.pair.x, height = size.pair.y;
-    if (size.type == Type::Integer) width = height = size.integer;
-    if (!image_size_allowed(width, height)) raise_error("invalid-arg", "image!");
-    Value image = new_image(width, height);
-    if (image.type != Type::Image) raise_error("no-memory");
-    if (count >= 2 && items[1].type == Type::Tuple) {
-        uint8_t pixel[4];
-        tuple_pixel(items[1], pixel);
-        if (count >= 3 && items[2].type == Type::Integer) pixel[3] = uint8_t(items[2].integer);
-        fill_image(image, pixel);
-    }
-    return image;
-}
-
-// `make routine! spec library name`: the name is a string's or file's text,
-// else the formed text of the value.
-Value make_routine_from(const Value* args, int count) {
-    if (count < 4 || args[2].type != Type::Library || !make_routine)
-        raise_error("invalid-arg", "routine!");
-    const Value& name = args[3];
-    Value text = name.type == Type::String || name.type == Type::File
-                     ? text_copy_as(Type::String, name)
-                     : formed_as(Type::String, name);
-    return make_routine(args[1], args[2], series_text(text.series));
+// `make` of a type owned by a layer goes to its row. Without one, routine!
+// and struct! raise "invalid-arg" (there is nothing they could be made
+// from) and the others give the datatype back.
+Value make_layer_type(Type t, const Value* args, int count) {
+    if (const TypeOps* ops = type_ops(t); ops && ops->make) return ops->make(args, count);
+    if (t == Type::Routine || t == Type::Struct) raise_error("invalid-arg", type_name(t));
+    return args[0];
 }
 
 Value make_from_datatype(Type t, const Value* args, int count) {
-    const Value& type = args[0];
     Value spec = count > 1 ? args[1] : none_value();
     switch (t) {
         case Type::Integer: return spec.type == Type::Integer ? spec : integer_value(0);
@@ -734,13 +690,8 @@ Value make_from_datatype(Type t, const Value* args, int count) {
         case Type::Date:
             if (spec.type == Type::Date) return spec;
             return is_block_type(spec.type) ? date_from_block(spec) : epoch_date();
-        case Type::Image: return make_image(spec);
         case Type::Bitset: return make_bitset(spec);
-        case Type::Routine: return make_routine_from(args, count);
-        case Type::Struct:
-            if (count < 2 || !make_struct) raise_error("invalid-arg", "struct!");
-            return make_struct(args[1], count > 2 ? args[2] : none_value());
-        default: return type;
+        default: return make_layer_type(t, args, count);
     }
 }
 

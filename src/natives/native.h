@@ -1,37 +1,11 @@
-// What every natives file needs, and the registration convention.
-//
-// A natives file holds the handlers of one group (one subsystem) and ends
-// with its table of rows: name, argument text, handler. The argument text is
-// the native's interface as a running system declares it; the core boot
-// module re-declares most natives from specs with the same argument order,
-// and handlers find refinement slots by name (has_refinement,
-// refinement_arg), never by a fixed position. The table is published with
-// KELVO_NATIVE_GROUP and joined into the native table by registry.cpp, which
-// alone fixes the order of the rows. No native is registered anywhere else.
+// What every natives file needs: the native interface (eval/native.h) and
+// the routines the natives groups share with each other and with the layers
+// above.
 #pragma once
 
-#include <cstdint>
-
-#include "core/gc.h"
-#include "core/scope.h"
-#include "core/series.h"
-#include "core/symbol.h"
-#include "core/value.h"
-#include "eval/callable.h"
-#include "eval/error.h"
-#include "eval/eval.h"
-#include "text/text.h"
+#include "eval/native.h"
 
 namespace kelvo {
-
-struct NativeGroup {
-    const NativeEntry* rows;
-    int count;
-};
-
-#define KELVO_NATIVE_GROUP(group, rows)       \
-    extern const NativeGroup group##_natives; \
-    const NativeGroup group##_natives = {rows, int(sizeof(rows) / sizeof(rows[0]))};
 
 // ---- shared routines owned by the groups ------------------------------------
 
@@ -41,6 +15,11 @@ Value arith_values(ArithOp op, const Value& a, const Value& b);
 // Order of two values: negative, zero or positive (arith.cpp). Text compares
 // ignoring ASCII case unless `case_sensitive`.
 int compare_values(const Value& a, const Value& b, bool case_sensitive = false);
+
+// `insert` into a series value at its position (series.cpp): a block's
+// elements one by one unless `only`; the result is the series just after
+// what went in (a binary: at the insertion point).
+Value series_insert_into(const Value& target, const Value& v, bool only);
 
 // Equality as `equal?` sees it, and strict equality (search.cpp).
 bool values_equal(const Value& a, const Value& b, bool strict = false);
@@ -57,21 +36,5 @@ Value make_object(Scope* parent, const Value& spec);
 // `make prototype spec`: a new object starting from a copy of the prototype's
 // fields, then filled from `spec` like make_object (objects.cpp).
 Value make_object_from(const Value& prototype, const Value& spec);
-
-// Base-2/16/64 encoding of bytes (encode.cpp); used by the molder.
-void enbase_into(Series* target, const uint8_t* bytes, int64_t length, int base);
-
-// `insert` into an object! (a port): the port layer's behaviour (port.cpp).
-// The `insert` native (series.cpp) hands object targets here; series.cpp
-// holds a weak fallback that returns the object unchanged.
-Value port_insert(const Value& port, const Value& value);
-
-// Small helpers for handlers.
-inline const Value& arg(Value* args, int i) {
-    return args[i];
-}
-inline Value text_or_none(const char* s) {
-    return s ? make_string(s) : none_value();
-}
 
 }  // namespace kelvo

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/type_ops.h"
 #include "natives/native.h"
 #include "natives/series_support.h"
 
@@ -136,8 +137,12 @@ bool values_equal(const Value& a, const Value& b, bool strict) {
         case Type::Time: return a.time.seconds == b.time.seconds && a.time.nanos == b.time.nanos;
         case Type::Date: return date_instant(a) == date_instant(b);
         default:
-            // Logic flags, datatype ids, and the identity of objects, functions,
-            // images, bitsets, paths and every other pointed-to record.
+            // A type owned by a layer compares through its row. Otherwise
+            // logic flags, datatype ids, and the identity of objects,
+            // functions, images, bitsets, paths and every other pointed-to
+            // record.
+            if (const TypeOps* ops = type_ops(a.type); ops && ops->equal)
+                return ops->equal(a, b, strict);
             return first_payload_word(a) == first_payload_word(b);
     }
 }
@@ -749,7 +754,10 @@ uint64_t raw_match_hash(const Value& v, bool nested) {
         case Type::Refinement: return mix(h, reinterpret_cast<uintptr_t>(v.word.symbol->folded));
         case Type::Time: return mix(mix(h, uint64_t(v.time.seconds)), uint64_t(v.time.nanos));
         case Type::Date: return mix(h, uint64_t(date_instant(v)));
-        default: return mix(h, first_payload_word(v));
+        default:
+            if (const TypeOps* ops = type_ops(v.type); ops && ops->hash)
+                return mix(h, ops->hash(v));
+            return mix(h, first_payload_word(v));
     }
 }
 

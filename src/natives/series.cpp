@@ -15,11 +15,12 @@
 //
 // Series lengths are 32-bit. An edit that would make a series longer than
 // that raises "no-memory" instead of wrapping the length around.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include "graphics/image.h"
+#include "core/type_ops.h"
 #include "natives/native.h"
 #include "natives/series_support.h"
 
@@ -43,9 +44,19 @@ bool series_backed(const Value& v) {
     return is_positioned_series(v);
 }
 
-// Length of a series value's whole series. Images count pixels.
+// A value of a layer's type seen from its first element.
+Value at_head(const Value& v) {
+    Value head = v;
+    head.index = 0;
+    return head;
+}
+
+// Length of a series value's whole series. A type owned by a layer (an
+// image counts pixels) tells its length through its row.
 int32_t whole_length(const Value& v) {
-    if (v.type == Type::Image) return image_pixel_count(v);
+    if (is_positioned_series(v)) return v.series ? v.series->length : 0;
+    if (const TypeOps* ops = type_ops(v.type); ops && ops->length)
+        return int32_t(std::clamp<int64_t>(ops->length(at_head(v)), 0, INT32_MAX));
     return v.series ? v.series->length : 0;
 }
 
@@ -295,9 +306,11 @@ void native_length_q(Value& result, Value* args, int) {
         case Type::Function:
         case Type::Native:
         case Type::Op: n = 2; break;
-        case Type::Image: n = whole_length(v); break;
         default:
-            if (series_backed(v)) n = int64_t(v.series->length) - v.index;
+            if (series_backed(v))
+                n = int64_t(v.series->length) - v.index;
+            else if (const TypeOps* ops = type_ops(v.type); ops && ops->length)
+                n = whole_length(v);
             break;
     }
     result = integer_value(n);
@@ -306,6 +319,18 @@ void native_length_q(Value& result, Value* args, int) {
 // ---- element access ---------------------------------------------------------------
 
 enum class Access { First, Ordinal, Pick };
+
+// Elements of a type owned by a layer come from its row: `pick` counts from
+// the first element, the ordinals from the position. Without a row a struct!
+// is its own first element.
+Value layer_element(const Value& v, int64_t n, Access how) {
+    if (const TypeOps* ops = type_ops(v.type); ops && ops->pick) {
+        Value out;
+        return ops->pick(how == Access::Pick ? at_head(v) : v, n, out) ? out : none_value();
+    }
+    if (v.type == Type::Struct) return n == 1 ? v : none_value();
+    return how == Access::First ? v : none_value();
+}
 
 Value time_part(const Value& t, int64_t n) {
     int64_t seconds = t.time.seconds;
@@ -389,14 +414,7 @@ Value element_at(const Value& v, int64_t n, Access how) {
         case Type::Native:
         case Type::Op:
         case Type::Routine: return callable_part(v, n);
-        case Type::Image:
-            // `pick` counts from the first pixel, the ordinals from the position.
-            return image_pixel(v, how == Access::Pick ? n : int64_t(v.index) + n);
-        case Type::Struct:
-            // FIXME: the field values and layout of a struct come from the
-            // external-library layer.
-            return n == 1 ? v : none_value();
-        default: return how == Access::First ? v : none_value();
+        default: return layer_element(v, n, how);
     }
 }
 
@@ -536,21 +554,6 @@ Value poked_scalar(const Value& v, int64_t n, const Value& data) {
     }
 }
 
-// Pixel n (from the first pixel) of an image takes a colour tuple, or an
-// integer as a grey level; the result is data, or none when nothing changed.
-Value poked_pixel(const Value& image, int64_t n, const Value& data) {
-    uint8_t pixel[4];
-    if (data.type == Type::Tuple) {
-        tuple_pixel(data, pixel);
-    } else if (data.type == Type::Integer) {
-        pixel[0] = pixel[1] = pixel[2] = uint8_t(data.integer);
-        pixel[3] = 0;
-    } else {
-        return none_value();
-    }
-    return image_store_pixel(image, n, pixel) ? data : none_value();
-}
-
 void native_poke(Value& result, Value* args, int) {
     const Value& v = args[0];
     const Value& index = args[1];
@@ -571,8 +574,9 @@ void native_poke(Value& result, Value* args, int) {
         result = data;
         return;
     }
-    if (v.type == Type::Image) {
-        result = poked_pixel(v, pick_index(index), data);
+    if (const TypeOps* ops = type_ops(v.type); ops && ops->poke) {
+        // Counted from the first element, whatever the position.
+        result = ops->poke(at_head(v), pick_index(index), data) ? data : none_value();
         return;
     }
     result = poked_scalar(v, pick_index(index), data);
@@ -611,7 +615,13 @@ Value insert_into(const Value& target, const Value& v, bool only, int64_t count)
 void native_insert(Value& result, Value* args, int) {
     const Value& target = args[0];
     if (target.type == Type::Object) {
-        result = port_insert(target, args[1]);
+        // An object is a port here; without the port layer it is left alone.
+        auto port_insert = host_services().port_insert;
+        result = port_insert ? port_insert(target, args[1]) : target;
+        return;
+    }
+    if (const TypeOps* ops = type_ops(target.type); ops && ops->insert) {
+        result = ops->insert(target, args[1], false);
         return;
     }
     if (!is_editable_type(target.type) && target.type != Type::Paren) {
@@ -621,25 +631,22 @@ void native_insert(Value& result, Value* args, int) {
     result = insert_into(target, args[1], has_refinement(args, "only"), dup_count(args));
 }
 
-// `append` as a running system has it: /only inserts a block as one value,
-// and the result is the series at its head.
+// `append` as a running system has it: the value goes in exactly as `insert`
+// would put it at the tail (a block into text gives its elements' texts with
+// nothing between them; /only inserts a block as one value), and the result
+// is the series at its head.
 void native_append(Value& result, Value* args, int) {
     const Value& target = args[0];
-    const Value& v = args[1];
     result = target;
-    if (!target.series || !is_editable_type(target.type)) return;
-    result.index = 0;
-    Series* s = target.series;
-    uint8_t scratch;
-    if (target.type == Type::Block) {
-        Value single;
-        CellSpan cells = cells_of(v, has_refinement(args, "only"), s, single);
-        insert_repeated(s, s->length, cells.cells, cells.length, 1);
-    } else if (target.type == Type::Binary) {
-        insert_bytes(s, s->length, bytes_of(v, scratch), 1);
-    } else {
-        insert_bytes(s, s->length, text_of(v, scratch), 1);
+    if (const TypeOps* ops = type_ops(target.type); ops && ops->insert) {
+        result = ops->insert(target, args[1], true);
+        return;
     }
+    if (!target.series || (!is_editable_type(target.type) && target.type != Type::Paren)) return;
+    Value at_tail = target;
+    at_tail.index = target.series->length;
+    insert_into(at_tail, args[1], has_refinement(args, "only"), 1);
+    result.index = 0;
 }
 
 // How many elements `change` replaces: 1, or what /part says (never below 0).
@@ -775,6 +782,7 @@ Value copy_series(const Value& v, bool has_part, const Value& part, bool deep) {
 Value copy_value(const Value& v, bool has_part, const Value& part, bool deep) {
     if (v.type == Type::Object) return copy_object(v);
     if (series_backed(v)) return copy_series(v, has_part, part, deep);
+    if (const TypeOps* ops = type_ops(v.type); ops && ops->copy) return ops->copy(v, deep);
     return v;
 }
 
@@ -855,12 +863,10 @@ const NativeEntry k_rows[] = {
 
 }  // namespace
 
-KELVO_NATIVE_GROUP(series, k_rows)
-
-// Inserting into an object does nothing unless the port layer links in its
-// own definition, which takes precedence over this one.
-[[gnu::weak]] Value port_insert(const Value& port, const Value&) {
-    return port;
+Value series_insert_into(const Value& target, const Value& v, bool only) {
+    return insert_into(target, v, only, 1);
 }
+
+KELVO_NATIVE_GROUP(series, k_rows)
 
 }  // namespace kelvo

@@ -11,24 +11,25 @@
 // when a container is entered and puts it back when the container is done,
 // whether it finishes or an exception unwinds through it.
 //
-// Nothing here raises an error: a value that has no text of its own is
-// written as `?`, a value that holds itself is cut (`[...]`, `make object!
-// [...]`), and nesting deeper than `k_max_mold_depth` (or than the host
-// stack has room for) is cut the same way, so neither a cycle nor a hostile
-// structure can exhaust the host stack.
+// A value that has no text of its own is written as `?`, and a value that
+// holds itself is cut (`[...]`, `make object! [...]`). Nesting deeper than
+// `k_max_mold_depth` (or than the host stack has room for) raises
+// "stack-overflow": text cut there would read back as a different value,
+// so `mold` and `save` refuse rather than change the data. Only the
+// diagnostic `mold_text_cut` cuts deep nesting too. Either way neither a
+// cycle nor a hostile structure can exhaust the host stack.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string_view>
 
+#include "core/raise.h"
+#include "core/records.h"
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
-#include "eval/callable.h"
-#include "eval/error.h"
-#include "graphics/image.h"
-#include "natives/native.h"
+#include "core/type_ops.h"
 #include "text/stack_room.h"
 #include "text/text.h"
 
@@ -49,6 +50,7 @@ struct MoldState {
     Scope* objects[k_max_objects_in_progress] = {};
     int block_count = 0;
     Series* blocks[k_max_mold_depth] = {};
+    bool cut_deep = false;  // a diagnostic mold: cut deep nesting instead of raising
 };
 MoldState g_mold;
 
@@ -408,6 +410,17 @@ void mold_word(Series* out, const Value& v) {
 
 // ---- containers ---------------------------------------------------------------------
 
+// Whether a container entered now would go past the molder's depth limit
+// or the host stack. Cut text would load back as a different value, so
+// this raises "stack-overflow", except in a diagnostic mold, which may cut.
+bool too_deep() {
+    if (g_mold.block_count < k_max_mold_depth && g_mold.depth < k_max_mold_depth &&
+        !stack_room_low())
+        return false;
+    if (!g_mold.cut_deep) raise_error("stack-overflow");
+    return true;
+}
+
 bool block_in_progress(const Series* s) {
     for (int i = 0; i < g_mold.block_count; i++)
         if (g_mold.blocks[i] == s) return true;
@@ -422,8 +435,7 @@ void mold_block(Series* out, const Value& v, bool mold) {
     bool brackets = paren || mold;
     if (brackets) put(out, paren ? '(' : '[');
     Series* s = v.series;
-    if (s && (block_in_progress(s) || g_mold.block_count >= k_max_mold_depth ||
-              g_mold.depth >= k_max_mold_depth || stack_room_low())) {
+    if (s && (block_in_progress(s) || too_deep())) {
         put(out, "...");
     } else if (s) {
         MoldScope scope;
@@ -449,8 +461,7 @@ bool object_in_progress(const Scope* scope) {
 // four spaces per level, then "]" at the object's own indentation.
 void mold_object(Series* out, const Value& v, bool mold) {
     Scope* scope = v.object;
-    if (!scope || object_in_progress(scope) || g_mold.depth >= k_max_mold_depth ||
-        stack_room_low()) {
+    if (!scope || object_in_progress(scope) || too_deep()) {
         put(out, "make object! [...]");
         return;
     }
@@ -516,19 +527,6 @@ void mold_bitset(Series* out, const Value& v) {
     put(out, "\n}");
 }
 
-void mold_image(Series* out, const Value& v) {
-    int32_t width = 0, height = 0;
-    if (!image_dimensions(v, width, height)) {
-        put(out, "make image! []");
-        return;
-    }
-    put(out, "make image! [");
-    put_integer(out, width);
-    put(out, 'x');
-    put_integer(out, height);
-    put(out, ']');
-}
-
 void mold_text_type(Series* out, const Value& v, bool mold) {
     Bytes text = bytes_from_index(v);
     if (v.type == Type::String) {
@@ -586,6 +584,21 @@ void mold_tuple(Series* out, const Value& v) {
     }
 }
 
+// Types owned by a layer mold through their row; without one a library!
+// and a routine! write their type's name and anything else a "?".
+void mold_layer_type(Series* out, const Value& v, bool mold) {
+    if (const TypeOps* ops = type_ops(v.type); ops && ops->mold) {
+        ops->mold(out, v, !mold);
+        return;
+    }
+    if (v.type == Type::Library)
+        put(out, "library");
+    else if (v.type == Type::Routine)
+        put(out, "routine");
+    else
+        put(out, '?');
+}
+
 }  // namespace
 
 void mold_into(Series* out, const Value& v, bool mold) {
@@ -628,17 +641,8 @@ void mold_into(Series* out, const Value& v, bool mold) {
         case Type::Time: mold_time(out, v); return;
         case Type::Date: mold_date(out, v); return;
         case Type::Money: mold_money(out, v); return;
-        case Type::Image: mold_image(out, v); return;
         case Type::Bitset: mold_bitset(out, v); return;
-        case Type::Library: put(out, "library"); return;
-        case Type::Routine: put(out, "routine"); return;
-        case Type::Struct:
-            if (mold_struct)
-                mold_struct(out, v);
-            else
-                put(out, '?');
-            return;
-        default: put(out, '?'); return;
+        default: mold_layer_type(out, v, mold); return;
     }
 }
 
@@ -659,6 +663,14 @@ const char* form_text(const Value& v) {
 
 const char* mold_text(const Value& v) {
     return series_text(mold_value(v, true).series);
+}
+
+const char* mold_text_cut(const Value& v) {
+    bool outer = g_mold.cut_deep;
+    g_mold.cut_deep = true;
+    Value text = mold_value(v, true);
+    g_mold.cut_deep = outer;
+    return series_text(text.series);
 }
 
 }  // namespace kelvo

@@ -5,19 +5,21 @@
 // reads whole texts into blocks (`scan_text`); blocks and parens recurse.
 //
 // Invariants a caller relies on:
-// - Scanning never fails and never raises. Every byte sequence becomes some
+// - Scanning never fails on a literal. Every byte sequence becomes some
 //   value; a malformed literal falls back to a simpler reading (a word, an
 //   integer followed by more values, an issue), and an unclosed string,
-//   binary, block or paren is closed by the end of the text.
+//   binary, block or paren is closed by the end of the text. The one error
+//   is nesting (below).
 // - The text ends at `end` or at its first zero byte, whichever comes first,
 //   and no byte at or past `end` is ever read. NUL therefore carries the
 //   delimiter bit in the class table, so every token loop stops at it.
 // - Work is one pass over the text: every search ahead is either bounded
 //   (the `^(name)` escape looks at most 15 bytes ahead) or cached (the `>`
 //   that closes a tag), so no input makes scanning quadratic.
-// - Nesting is bounded: brackets more than `k_max_nesting` levels deep (or
-//   met when the host stack is nearly used up) are not turned into further
-//   blocks; their contents are read into the deepest block, so a hostile
+// - Nesting is bounded: a bracket more than `k_max_nesting` levels deep
+//   raises "invalid" (a syntax error), and one met when the host stack is
+//   nearly used up raises "stack-overflow". Either way the text is refused
+//   whole rather than read as a flatter block than it says, and a hostile
 //   text cannot overflow the host stack.
 // - Words are interned straight from the text, without a per-token heap
 //   allocation; names are cut at `k_max_name` bytes.
@@ -29,6 +31,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/raise.h"
 #include "core/series.h"
 #include "core/symbol.h"
 #include "text/stack_room.h"
@@ -784,25 +787,22 @@ Value scan_signed_money(const Scanner& sc, const char*& p) {
 
 Value scan_one(Scanner& sc, const char*& p, int depth);
 
-// A block or paren whose opening bracket is behind the cursor. Its elements
-// sit at `depth`; brackets deeper than the nesting limit open no block of
-// their own, their contents join this one and their closers are skipped.
+// A block or paren whose opening bracket is behind the cursor; its
+// elements sit at `depth`.
 Value scan_block(Scanner& sc, const char*& p, Type type, int depth) {
+    // Deeper nesting is refused rather than cut, so that no text loads as
+    // something other than what it says.
+    if (depth > k_max_nesting) {
+        std::string limit = "more than " + std::to_string(k_max_nesting) + " levels deep";
+        raise_error("invalid", "nesting", limit.c_str());
+    }
+    if (stack_room_low()) raise_error("stack-overflow");
     const int close = type == Type::Block ? ']' : ')';
     Value block = make_block(8, type);
-    int64_t flattened = 0;
     for (;;) {
         skip_space(sc, p);
         int c = sc.at(p);
         if (c == 0) break;
-        bool opener = c == '[' || c == '(';
-        bool closer = c == ']' || c == ')';
-        if ((flattened > 0 && (opener || closer)) ||
-            (opener && (depth >= k_max_nesting || stack_room_low()))) {
-            flattened += opener ? 1 : -1;
-            ++p;
-            continue;
-        }
         if (c == close) {
             ++p;
             break;

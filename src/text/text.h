@@ -12,8 +12,10 @@ namespace kelvo {
 struct Series;
 
 // ---- scanner ----------------------------------------------------------------
-// Reads every value of the text into a new block. Never fails: malformed
-// literals fall back to simpler readings; scanning stops at a zero byte.
+// Reads every value of the text into a new block. Malformed literals fall
+// back to simpler readings; scanning stops at a zero byte. Nesting past the
+// scanner's limit raises "invalid" (the host stack running low,
+// "stack-overflow").
 Value scan_text(const char* text, size_t length);
 // The same, remembering for every block it makes the line each value started
 // on (counting from `first_line`) and the source's name, which must outlive
@@ -33,18 +35,21 @@ inline int base64_digit(int c) {
     return -1;
 }
 
+// Appends the base-2, base-16 or base-64 (any other `base`) text of the
+// bytes to the text series.
+void enbase_into(Series* target, const uint8_t* bytes, int64_t length, int base);
+
 // ---- molder -----------------------------------------------------------------
+// Nesting past the molder's limit raises "stack-overflow".
 Value mold_value(const Value& v, bool mold);
 void mold_into(Series* target, const Value& v, bool mold);
 // Form-mode text of a value (zero-terminated, in collector memory).
 const char* form_text(const Value& v);
 // Molded text (zero-terminated).
 const char* mold_text(const Value& v);
-
-// Service the molder takes from a layer that may not be linked into every
-// build (weak: a null address means the layer is absent): the
-// external-library layer writes a struct! value.
-[[gnu::weak]] void mold_struct(Series* target, const Value& value);
+// Molded text for diagnostics (traces, error reports): never raises, and
+// nesting past the molder's limit is cut to `[...]`.
+const char* mold_text_cut(const Value& v);
 
 // ---- script files -------------------------------------------------------------
 // Scans text into a block and takes off a `KELVO [header]`; when `header` is
@@ -53,8 +58,5 @@ const char* mold_text(const Value& v);
 // (see `LineTable`), counting from `first_line`.
 Value load_text(const char* text, size_t length, Value* header = nullptr,
                 const char* source = nullptr, int32_t first_line = 1);
-// Reads and loads a script file, its path as the blocks' source; raises
-// "cannot-open" when it cannot be read.
-Value load_script_file(const char* path, Value* header = nullptr);
 
 }  // namespace kelvo

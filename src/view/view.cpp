@@ -14,3 +14,9 @@ const NativeEntry k_rows[] = {
 KELVO_NATIVE_GROUP(view, k_rows)
 
 }  // namespace kelvo
+
+namespace kelvo {
+
+KELVO_LAYER(view, nullptr, &view_natives)
+
+}  // namespace kelvo

@@ -1,4 +1,5 @@
 ; Natives walking very deep structures finish or raise an error; none crashes.
+; Text of a structure deeper than the molder goes is refused, never cut.
 b: copy [1]
 loop 100000 [b: reduce [b]]
 print "built"
@@ -23,7 +24,7 @@ foreach [name code] [
   checksum [checksum mold b]
 ] [
   r: try code
-  print [name either error? r [(disarm r)/id] ["ok"]]
+  print [name either error? r [r: disarm r r/id] ["ok"]]
 ]
 p: to paren! [1]
 loop 100000 [p: to paren! reduce [p]]
@@ -31,8 +32,8 @@ print ["paren" error? try [do p]]
 ; expect: built
 ; expect: copy ok
 ; expect: equal ok
-; expect: mold ok
-; expect: form ok
+; expect: mold stack-overflow
+; expect: form stack-overflow
 ; expect: find ok
 ; expect: do ok
 ; expect: reduce ok
@@ -41,10 +42,10 @@ print ["paren" error? try [do p]]
 ; expect: func ok
 ; expect: make-obj ok
 ; expect: to-paren ok
-; expect: load-mold ok
+; expect: load-mold stack-overflow
 ; expect: sort ok
 ; expect: unique ok
 ; expect: parse ok
 ; expect: select ok
-; expect: checksum ok
+; expect: checksum stack-overflow
 ; expect: paren true

@@ -1,27 +1,30 @@
+; The built-in help (a running system's word help is the library's fuller
+; one; a set-word names a fresh native after the built-in row of the same name).
+builtin: make object! [help: native ['word]]
 ; The core boot declares each native with a description string first and a
 ; string after some arguments and refinements. Those strings document the
 ; native; they must never count as arguments.
 
 ; help lists only the argument and refinement words, however many strings the
 ; spec carries between them.
-help copy
+builtin/help copy
 ; expect: USAGE:
 ; expect: 	copy value /part range /deep
 ; expect: DESCRIPTION:
 ; expect: 	copy is a native value.
-help find
+builtin/help find
 ; expect: USAGE:
 ; expect: 	find series value /part range /only /case /any /with wild /skip size /match /tail /last /reverse
 ; expect: DESCRIPTION:
 ; expect: 	find is a native value.
-help foreach
+builtin/help foreach
 ; expect: USAGE:
 ; expect: 	foreach word data body
 ; expect: DESCRIPTION:
 ; expect: 	foreach is a native value.
 
 ; the running system's now has no /utc, documented or not
-help now
+builtin/help now
 ; expect: USAGE:
 ; expect: 	now /year /month /day /time /zone /date /weekday /yearday /precise
 ; expect: DESCRIPTION:

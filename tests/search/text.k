@@ -28,15 +28,15 @@ probe split ",a," #","              ; expect: ["" "a" ""]
 probe split next "a,b" #","         ; expect: ["" "b"]
 probe split [a b] #","              ; expect: []
 
-; FIXME: the word `replace` still holds the built-in native (every equal element
-; of a block, in a new block; text unchanged). The library's `replace` changes
-; the target in place, first occurrence only: these four lines will then expect
-; [z 1 a 2], [z 1 a 2], [1 2] and "axc".
+; the built-in replace replaces every equal element of a block in a new
+; block (a running system's word replace is the library's; a set-word names a
+; fresh native after the built-in row of the same name)
+builtin: make object! [replace: native [series search replace]]
 b: [a 1 a 2]
-probe replace b 'a 'z               ; expect: [z 1 z 2]
+probe builtin/replace b 'a 'z       ; expect: [z 1 z 2]
 probe b                             ; expect: [a 1 a 2]
-probe replace [1 2] 3 4             ; expect: [1 2]
-probe replace "abc" "b" "x"         ; expect: "abc"
+probe builtin/replace [1 2] 3 4     ; expect: [1 2]
+probe builtin/replace "abc" "b" "x" ; expect: "abc"
 
 ; minimum-of and maximum-of: the first extreme element and its position
 probe maximum-of [1 5 3 5]          ; expect: [5 2]

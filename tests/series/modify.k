@@ -45,8 +45,8 @@ b: next [a b] r: append b [c d]
 probe head b                        ; expect: [a b c d]
 probe r                             ; expect: [a b c d]
 probe append "ab" "cd"              ; expect: "abcd"
-; a text target receives a block's formed text, its elements spaced
-probe append "" [a b]               ; expect: "a b"
+; a text target receives a block's elements as insert gives them: no spaces
+probe append "" [a b]               ; expect: "ab"
 probe append #{00} "A"              ; expect: #{0041}
 
 ; change: one element by default, /part says how many, /dup repeats

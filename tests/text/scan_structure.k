@@ -35,9 +35,9 @@ print [type? load "a^Lb" length? form load "a^Lb"]
 print mold load "a b^@c d"
 ; expect: [a b
 ; expect: ]
-; nesting far deeper than any script holds does not exhaust the stack
+; nesting far deeper than any script holds is refused, without exhausting the stack
 text: copy ""
 loop 100000 [append text "["]
-deep: load text
-print type? deep
-; expect: block
+e: disarm try [load text]
+print [e/type e/id]
+; expect: syntax invalid

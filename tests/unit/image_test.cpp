@@ -120,6 +120,25 @@ TEST_F(ImageTest, HeadersOfUndecodableFilesGiveTheirSize) {
              bytes_of({0xFF, 0xC0, 0, 17, 8, 0, 4, 0, 5, 1, 1, 0x11, 0}) + std::string(64, '\x7F'),
          5, 4},
         {"empty", "", 0, 0},
+        // Headers claiming far more pixels than their file could hold: the
+        // size is not believed, whichever reader sees it.
+        {"png header only, 20000 x 20000",
+         png_head + bytes_of({0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 8, 6, 0, 0, 0, 1, 2, 3, 4}), 0,
+         0},
+        {"gif header only, 20000 x 20000",
+         "GIF89a" + bytes_of({0x20, 0x4E, 0x20, 0x4E}) + std::string(8, '\0'), 0, 0},
+        {"jpeg header only, 20000 x 20000",
+         bytes_of({0xFF, 0xD8, 0xFF, 0xC0, 0, 17,   8, 0x4E, 0x20, 0x4E, 0x20,
+                   3,    1,    0x22, 0,    2, 0x11, 1, 3,    0x11, 1,    0}),
+         0, 0},
+        {"tga header only, 20000 x 20000",
+         bytes_of({0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x20, 0x4E, 0x20, 0x4E, 32, 8}), 0, 0},
+        {"png, 2000 x 2000 in 600 bytes",
+         png_head + bytes_of({0, 0, 0x07, 0xD0, 0, 0, 0x07, 0xD0, 8}) + std::string(575, '\0'),
+         2000, 2000},
+        {"png, 5000 x 5000 in 4000 bytes (past the blank image limit)",
+         png_head + bytes_of({0, 0, 0x13, 0x88, 0, 0, 0x13, 0x88, 8}) + std::string(3975, '\0'), 0,
+         0},
     };
     for (const HeaderCase& c : cases) {
         Value v = decode_exact(c.bytes);

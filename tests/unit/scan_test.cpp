@@ -12,6 +12,7 @@
 #include "core/gc.h"
 #include "core/series.h"
 #include "core/symbol.h"
+#include "eval/error.h"
 #include "text/text.h"
 
 namespace kelvo {
@@ -32,6 +33,30 @@ class ScanTest : public ::testing::Test {
     static std::string molded(const Value& v) {
         Value text = mold_value(v, true);
         return std::string(series_text(text.series), size_t(text.series->length));
+    }
+
+    // The id of the error the step raises, or "" when it raises none.
+    template <typename Step>
+    static std::string raised_by(Step step) {
+        try {
+            ErrorTrap trap;
+            step();
+        } catch (const ScriptError&) {
+            return g_error_report.id;
+        }
+        return "";
+    }
+
+    // A chain of blocks, each holding the next, `depth` levels deep.
+    static Value block_chain(int depth) {
+        Value chain = make_block();
+        Value inner = chain;
+        for (int i = 1; i < depth; i++) {
+            Value next = make_block();
+            series_append_value(inner.series, next);
+            inner = next;
+        }
+        return chain;
     }
 };
 
@@ -72,17 +97,26 @@ TEST_F(ScanTest, RandomBytesNeverFault) {
     }
 }
 
-TEST_F(ScanTest, DeepNestingIsBounded) {
-    Value open = scan_exact(std::string(1000000, '['));
-    EXPECT_EQ(open.series->length, 1);
-    std::string balanced = std::string(50000, '(') + "x" + std::string(50000, ')') + " y";
-    Value block = scan_exact(balanced);
-    // The brackets beyond the limit fold into the deepest paren; the text
-    // after the last closer is still read at the top level.
-    ASSERT_EQ(block.series->length, 2);
-    EXPECT_EQ(molded(*series_at(block.series, 1)), "y");
-    std::string text = molded(block);
-    EXPECT_NE(text.find("(x)"), std::string::npos);
+// Nesting past the limits is refused, never read or written as a flatter
+// value than it is; up to the limits it round-trips.
+TEST_F(ScanTest, NestingPastTheLimitsIsRefused) {
+    auto nested = [](int depth) { return std::string(depth, '[') + "x" + std::string(depth, ']'); };
+    Value deepest = none_value();
+    EXPECT_EQ(raised_by([&] { deepest = scan_exact(nested(2000)); }), "");
+    ASSERT_EQ(deepest.series->length, 1);
+    EXPECT_TRUE(molded(*series_at(deepest.series, 0)) == nested(2000));
+    const std::string too_deep[] = {nested(2001), std::string(1000000, '['),
+                                    std::string(50000, '(') + "x" + std::string(50000, ')') + " y",
+                                    "a [" + std::string(3000, '(') + "] b"};
+    for (const std::string& text : too_deep)
+        EXPECT_EQ(raised_by([&] { scan_exact(text); }), "invalid") << text.substr(0, 20);
+    EXPECT_EQ(g_error_report.detail1, "nesting");
+
+    EXPECT_EQ(raised_by([] { mold_value(block_chain(2500), true); }), "");
+    for (bool mold : {true, false})
+        EXPECT_EQ(raised_by([&] { mold_value(block_chain(100000), mold); }), "stack-overflow");
+    // The diagnostic mold cuts instead.
+    EXPECT_NE(std::string(mold_text_cut(block_chain(100000))).find("[...]"), std::string::npos);
 }
 
 TEST_F(ScanTest, HugeTokensAreCutNotFatal) {
@@ -124,16 +158,6 @@ TEST_F(ScanTest, SelfContainingValuesMoldOnce) {
     series_append_value(block.series, integer_value(1));
     series_append_value(block.series, block);
     EXPECT_EQ(molded(block), "[1 [...]]");
-
-    // A chain deeper than the molder goes is cut, not followed.
-    Value chain = make_block();
-    Value inner = chain;
-    for (int i = 0; i < 100000; i++) {
-        Value next = make_block();
-        series_append_value(inner.series, next);
-        inner = next;
-    }
-    EXPECT_NE(molded(chain).find("[...]"), std::string::npos);
 }
 
 // Lines of values, as errors report them: the line each value starts on,

@@ -1,4 +1,11 @@
     ; ---- 3. core function library ----------------------------------------------
+    ;
+    ; Words that must run the caller's code exactly where the caller stands
+    ; (func, does, for, forever, collect, attempt) and the words the boot puts
+    ; back as natives afterwards are declared here as natives with their
+    ; documented specs; everything else is written out below. A word that
+    ; evaluates a block it was given sees that block's unbound words through
+    ; its own frame, so such helpers keep their locals few.
     [
         KELVO: system
         q: :quit
@@ -10,29 +17,108 @@
         off: no: false
         zero: 0
         view?: false
+        ; Editions this build is not.
+        licensed?: server?: embedded?: false
         net-watch: false
         null: #"^@"
         backspace: bs: #"^H"
+        tab: #"^-"
+        newline: #"^/"
         newpage: #"^L"
         slash: #"/"
         backslash: #"\"
         escape: #"^["
         cr: #"^M"
         lf: #"^/"
+        crlf: "^M^/"
 
         ; -- making functions and objects --------------------------------------
+        func: native [
+            "Defines a function from a spec block and a body block."
+            spec [block!] "Arguments, refinements and local words, with their types and descriptions"
+            body [block!] "The code the function runs"
+        ]
+        does: native ["Defines a function with no arguments." body [block!]]
+        function: func [
+            "A function with a spec, a block of local words and a body."
+            spec [block!] vars [block!] body [block!]
+        ] [
+            make function! head insert tail copy spec head insert copy vars /local body
+        ]
         has: func [
             "A function with no arguments and the given local words."
             locals [block!] body [block!]
         ] [
             make function! head insert copy locals /local body
         ]
-        context: func ["A new object from a spec block." blk [block!]] [make object! blk]
-        function: func [
-            "A function with a spec, a block of local words and a body."
-            spec [block!] vars [block!] body [block!]
+        funct: func [
+            "A function whose body's set-words (at any depth) become its local words."
+            spec [block!] body [block!] /local found
         ] [
-            make function! head insert tail copy spec head insert copy vars /local body
+            found: exclude collect-words/deep body collect-words/spec spec
+            spec: copy spec
+            if not empty? found [
+                if not find spec /local [append spec /local]
+                append spec found
+            ]
+            make function! spec body
+        ]
+        ; Functions are not closures here: a closure is an ordinary function.
+        closure: func [
+            "Defines a function (this system has no separate closure type)."
+            spec [block!] body [block!]
+        ] [
+            make function! spec body
+        ]
+        closure!: function!
+        closure?: func ["True for a closure (an ordinary function here)." value] [function? :value]
+        to-function: func [
+            "A function from a function or a block holding a spec block and a body block."
+            value
+        ] [
+            if any-function? :value [return :value]
+            if all [block? :value block? first value block? second value] [
+                return make function! first value second value
+            ]
+            cause-error 'script 'invalid-arg reduce [:value]
+        ]
+        to-closure: :to-function
+        context: func ["A new object from a spec block." blk [block!]] [make object! blk]
+        bind?: func [
+            "The object a word's value is found in: the global words, or none."
+            'word
+        ] [
+            if all [any-word? :word value? :word] [system/words]
+        ]
+
+        ; -- errors ------------------------------------------------------------------
+        ; The native `error` raises the error its block names; the global word
+        ; `error` later becomes the error template, so the native is kept here.
+        cause-error: func [
+            "Raises an error of the given category and id with up to two arguments."
+            err-type [word!] "Category, such as script or access"
+            err-id [word!] "Error id, such as invalid-arg"
+            args "An argument or a block of arguments"
+        ] compose [
+            args: either block? :args [copy args] [reduce [:args]]
+            do (:error) head insert args err-id
+        ]
+        throw-error: func [
+            "Raises an error of the given category and id (as cause-error)."
+            err-type [word!] err-id [word!] args
+        ] [
+            cause-error err-type err-id :args
+        ]
+        throw-on-error: func [
+            "Evaluates the block; an error it raises or returns is thrown instead."
+            blk [block!] /local result
+        ] [
+            if error? result: try blk [throw :result]
+            :result
+        ]
+        attempt: native [
+            "Evaluates the block; none when it raises an error or returns one, else its value."
+            value
         ]
 
         ; -- values --------------------------------------------------------------
@@ -51,37 +137,85 @@
             r: mod a b
             either (abs r - b) < (abs b * 1e-15) [r - r] [r]
         ]
+        round: native [
+            "Rounds a number (half away from zero unless a refinement says otherwise)."
+            n /even /down /half-down /floor /ceiling /half-ceiling /to scale
+        ]
         found?: func ["True unless the value is none." value] [not none? :value]
         also: func ["Returns the first value, having evaluated both." value1 value2] [:value1]
         quote: func ["The argument, unevaluated." :value] [:value]
         true?: func ["True when the value is neither none nor false." value] [not not :value]
         as-pair: func ["A pair of two numbers." x y] [to pair! reduce [to integer! x to integer! y]]
         component?: func ["True when the word names a loaded component." name [word!]] [false]
+        default: func ["Sets a word to a value when it holds none." 'word value] [
+            if none? get :word [set :word :value]
+            get :word
+        ]
+
+        ; -- start-up ----------------------------------------------------------------
+        ; Scripts and files queued to run at the end of start-up (do-boot).
+        boot-list: []
+        queue-boot: func ["Queues a script, file or block for do-boot." item] [
+            append/only boot-list :item
+        ]
+        free-boot: func ["Empties the boot queue."] [clear boot-list exit]
+        usage: func ["Prints the command-line usage."] [
+            print {Usage: kelvo-view [options] [script]
+  -s file   run script
+  -q        quiet
+  --do code run code}
+        ]
+        about: func ["Prints what this program is."] [
+            print ["KELVO" system/version "-- a console interpreter with the Zare windowing layer"]
+        ]
+        set-net: func [
+            "Sets the network settings: [email smtp-host pop-host proxy-host proxy-port proxy-type]."
+            settings [block!] /local proxy
+        ] [
+            settings: reduce settings
+            system/user/email: pick settings 1
+            if pick settings 2 [system/network/host: form pick settings 2]
+            proxy: system/schemes/default/proxy
+            proxy/host: pick settings 4
+            proxy/port-id: pick settings 5
+            proxy/type: pick settings 6
+            settings
+        ]
 
         ; -- series ----------------------------------------------------------------
+        append: native [
+            "Inserts a value at the tail of a series and returns the series at its head."
+            series [series! port!] value /only "Inserts a block as one value"
+        ]
         repend: func [
             "Appends the reduced value."
             series value /only "Insert a block as one value"
         ] [
             either only [append/only series reduce :value] [append series reduce :value]
         ]
-        join: func ["Concatenates values." value rest] [
+        join: func [
+            "Concatenates values: a copy of the first (or its text) with the second appended."
+            value "The base value"
+            rest "A value, or a block of values to reduce"
+        ] [
             value: either series? :value [copy value] [form :value]
-            repend value :rest
+            append value either block? :rest [reduce rest] [:rest]
         ]
-        rejoin: func ["Reduces and joins a block of values." block [block!] /local result] [
+        rejoin: func [
+            "Reduces a block and appends its values to a copy of the first."
+            block [block!] /local result
+        ] [
             if empty? block: reduce block [return block]
-            result: either series? first block [copy first block] [form first block]
-            either any-block? result [append result next block] [
-                foreach value next block [append result :value]
-            ]
-            result
+            result: first block
+            result: either series? :result [copy result] [form :result]
+            append result next block
         ]
         ajoin: func ["Reduces and joins a block of values into a string." block [block!]] [
             to string! reduce block
         ]
         reform: func ["Forms the reduced value." value] [form reduce :value]
         remold: func ["Molds the reduced value." value] [mold reduce :value]
+        charset: func ["A bitset of the given characters." chars] [make bitset! chars]
         array: func [
             "A block of the given size, every slot holding none or the initial value."
             size [integer! block!] /initial value /local block rest
@@ -98,6 +232,87 @@
             block: make block! size
             loop size [append/only block either series? :value [copy value] [:value]]
             block
+        ]
+        replace: func [
+            {Replaces the first occurrence of a value in a series (every one with /all).
+Returns the series at its head.}
+            target [series!] "The series to change"
+            search "The value to find: a block finds that sequence, a bitset any of its characters"
+            replacement "The new value; a function is called with the series at the match"
+            /all "Replaces every occurrence"
+            /case "Compares text case-sensitively"
+            /tail "Returns the series just after the last replacement"
+            /local view pattern size hit new value done text?
+        ] [
+            if not series? target [return target]
+            view: target
+            pattern: :search
+            new: :replacement
+            text?: any-string? target
+            ; A binary is searched and changed through a string view of its bytes.
+            if binary? target [
+                view: at as-string target index? target
+                text?: true
+                case: true
+                if binary? :pattern [pattern: as-string pattern]
+                if integer? :pattern [pattern: to char! pattern]
+                if binary? :new [new: as-string new]
+                if integer? :new [new: to char! new]
+            ]
+            if system/words/all [
+                text?
+                not any [any-string? :pattern char? :pattern bitset? :pattern]
+            ] [pattern: form :pattern]
+            size: system/words/case [
+                bitset? :pattern [1]
+                text? [length? form :pattern]
+                block? :pattern [length? pattern]
+                true [1]
+            ]
+            ; An empty search matches everywhere and replaces nothing.
+            if size = 0 [return either tail [target] [head target]]
+            done: none
+            while [
+                hit: either case [find/case view :pattern] [find view :pattern]
+            ] [
+                value: either any-function? :replacement [apply :replacement reduce [hit]] [:new]
+                if system/words/all [text? any-function? :replacement binary? :value] [
+                    value: as-string value
+                ]
+                view: done: change/part hit :value size
+                if not all [break]
+            ]
+            either tail [any [done target]] [head target]
+        ]
+        move: func [
+            "Moves values within a series by an offset (or /to an index); returns the series."
+            source [series!] "The position of the values to move"
+            offset [integer!] "How far to move them (or the index to move them to)"
+            /part length [integer!] "How many values (default 1)"
+            /to "The offset is an index counted from the head"
+            /local values
+        ] [
+            length: any [length 1]
+            values: copy/part source length
+            remove/part source length
+            either to [
+                insert at head source offset values
+            ] [
+                insert skip source offset values
+            ]
+            source
+        ]
+        swap: func ["Swaps the first values of two series." a b /local x] [
+            x: first a
+            change a first b
+            change/only b :x
+            a
+        ]
+        alter: func [
+            "Removes the value from the series when it is there, else appends it; true when appended."
+            series [series!] value
+        ] [
+            either value: find series :value [remove value false] [append series :value true]
         ]
         extract: func [
             "Every width-th value of a series."
@@ -127,12 +342,6 @@
             ]
             :value
         ]
-        swap: func ["Swaps the first values of two series." a b /local x] [
-            x: first a
-            change a first b
-            change b :x
-            a
-        ]
         offset?: func ["Distance between two positions of a series." series1 series2] [
             (index? series2) - (index? series1)
         ]
@@ -144,26 +353,103 @@
             foreach :word data [append/only out do body]
             out
         ]
-        default: func ["Sets a word to a value when it holds none." 'word value] [
-            if none? get :word [set :word :value]
-            get :word
+        collect: native [
+            "Evaluates the block, gathering what keep is given; returns the gathered block."
+            body [block!]
+            /into "Inserts into this series instead, and returns it after the inserts"
+            output [series!]
+            /only
         ]
-        collect-words: func ["The set-words of a block, as words." block [block!] /local out] [
+        collect-words: func [
+            "The words of a block's set-words, each once."
+            block [block!]
+            /deep "Also those of nested blocks"
+            /spec "The argument, refinement and local words of a function spec"
+            /local out walk
+        ] [
             out: copy []
-            foreach value block [if set-word? :value [append out to word! :value]]
+            if spec [
+                foreach value block [
+                    if any [word? :value lit-word? :value get-word? :value refinement? :value] [
+                        append out to word! :value
+                    ]
+                ]
+                return unique out
+            ]
+            walk: func [blk] [
+                foreach value blk [
+                    if set-word? :value [append out to word! :value]
+                    if all [deep block? :value] [walk value]
+                ]
+            ]
+            walk block
             unique out
         ]
-        charset: func ["A bitset of the given characters." chars] [make bitset! chars]
-
-        ; -- errors ------------------------------------------------------------------
-        cause-error: func ["Raises an error of the given id." err-type err-id args] [
-            throw-error err-type err-id args
+        resolve: func [
+            "Sets the target object's fields from the source object's fields of the same names."
+            target [object!] source [object!]
+            /only "Only these fields" fields [block!]
+            /local names name
+        ] [
+            names: any [fields next first source]
+            foreach name names [
+                if all [in target name in source name (not equal? 'self name)] [
+                    target/:name: select source name
+                ]
+            ]
+            target
         ]
-        throw-error: func ["Raises an error value." err-type err-id args] [
-            make error! reduce [err-type err-id args]
+        dispatch: func [
+            "Waits on the ports of a block of port and handler pairs, runs the handler of the one that wakes; none when none does."
+            port-block [block!] /local ports handlers woken
+        ] [
+            port-block: reduce port-block
+            ports: extract port-block 2
+            handlers: extract/index port-block 2 2
+            if not woken: wait ports [return none]
+            do pick handlers index? find ports woken
         ]
 
-        ; -- files and the console -------------------------------------------------
+        ; -- loops -----------------------------------------------------------------
+        forall: native ["Evaluates the body for every position of the series a word holds." 'word body [block!]]
+        forskip: native ["Evaluates the body at every skip-num-th position of the series a word holds." 'word skip-num [integer!] body [block!]]
+        for: native [
+            "Counts from start to end by bump, evaluating the body each time."
+            'word "Set to each value"
+            start [number! money! time! date! char! series!]
+            end [number! money! time! date! char! series!] "Of the same datatype as start"
+            bump "The step; its sign chooses counting up or down"
+            body [block!]
+        ]
+        forever: native ["Evaluates the block until break, return or an error ends it." body [block!]]
+        apply: native ["Calls the function with the values of the block as its arguments." func block /only]
+
+        ; -- files -------------------------------------------------------------------
+        info?: func [
+            "An object with a file's size, modification date and type (file or directory); none when it does not exist."
+            target [file! url!]
+        ] [
+            query target
+        ]
+        exists?: func ["True when the file or directory exists." target [file! url!]] [
+            found? query target
+        ]
+        size?: func ["The size of a file in bytes; none when it does not exist." target [file! url!] /local info] [
+            all [info: query target info/size]
+        ]
+        modified?: func ["The modification date of a file or directory; none when it does not exist." target [file! url!] /local info] [
+            all [info: query target info/date]
+        ]
+        dir?: func ["True when the target is a directory." target [file! url!] /local info] [
+            found? all [info: query target 'directory = info/type]
+        ]
+        rename: native ["Renames a file." old new]
+        delete: native ["Deletes a file or an empty directory." target]
+        make-dir: native ["Makes a directory (with /deep, any missing parents too)." path /deep]
+        clean-path: native ["The absolute form of a path, without . and .. parts." target]
+        split-path: native ["A block of the directory and the file name of a path." target]
+        dirize: native ["The path with a final slash." path]
+        suffix?: native ["The suffix of a file name from its last dot, or none." path]
         what-dir: func ["The current directory."] [system/script/path]
         change-dir: func ["Changes the current directory." dir [file!]] [
             system/script/path: dirize clean-path dir
@@ -189,19 +475,97 @@
             ]
             delete dir
         ]
-        modified?: func ["The modification date of a file (not available: none)." target] [none]
         in-dir: func ["Evaluates a block with another current directory." dir block /local old] [
             old: what-dir
             change-dir dir
             also attempt [do block] change-dir old
         ]
-        to-relative-file: func ["A file relative to the current directory." file [file!]] [file]
-        echo: func ["Echoing console output to a file is not supported." target] [none]
-        input: func ["Reads a line from the console (not available here: none)."] [none]
-        ask: func ["Prints a question and reads a line (not available here: none)." question] [
-            prin question
-            none
+        to-relative-file: func [
+            "A file relative to the current directory when it lies inside it."
+            file [file! string!] /local here
+        ] [
+            here: clean-path what-dir
+            file: clean-path to file! file
+            either find/match file here [to file! copy skip file length? here] [file]
         ]
-        confirm: func ["Asks a yes/no question (not available here: false)." question] [false]
         more: func ["Prints a file." file [file!]] [print read file]
+
+        ; -- the console -------------------------------------------------------------
+        ; Echoing wraps the output words so that they also append to the file;
+        ; `echo none` puts the natives back.
+        echo: func [
+            "Copies console output to a file (appending); none stops it."
+            target [file! none! logic!] /local saved
+        ] [
+            saved: []
+            if empty? saved [append saved reduce [:print :prin :probe]]
+            print: first saved
+            prin: second saved
+            probe: third saved
+            if not file? target [exit]
+            write/append target ""
+            print: func ["Writes the value as text and a line end (echoed)." value /local text] compose [
+                text: form either block? :value [reduce value] [:value]
+                do (first saved) text
+                write/append (target) append text newline
+                exit
+            ]
+            prin: func ["Writes the value as text (echoed)." value /local text] compose [
+                text: form either block? :value [reduce value] [:value]
+                do (second saved) text
+                write/append (target) text
+                exit
+            ]
+            probe: func ["Prints the molded value and returns it (echoed)." value] compose [
+                do (first saved) mold :value
+                write/append (target) append mold :value newline
+                :value
+            ]
+            target
+        ]
+        input: func [
+            "Reads a line from standard input, without its line end; none at the end of input."
+            /local line
+        ] [
+            if not object? system/ports/input [
+                system/ports/input: make object! [scheme: 'console]
+            ]
+            line: copy ""
+            while [not find line newline] [
+                if not read-io system/ports/input line 8191 [
+                    return either empty? line [none] [line]
+                ]
+            ]
+            take/last line
+            if #"^M" = last line [take/last line]
+            line
+        ]
+        ask: func [
+            "Prints a question and reads a line of answer; none at the end of input."
+            question
+        ] [
+            prin either block? :question [reform question] [question]
+            input
+        ]
+        confirm: func [
+            "Asks until the answer is yes or no (or one of /with's two answers); none at the end of input."
+            question
+            /with choices [string! block!] "The yes answer, or a block of the yes and the no answers"
+            /local answer yes no
+        ] [
+            yes: ["y" "yes"]
+            no: ["n" "no"]
+            if with [
+                either string? choices [yes: reduce [choices]] [
+                    yes: reduce [first choices]
+                    no: reduce [second choices]
+                ]
+            ]
+            forever [
+                if none? answer: ask question [return none]
+                answer: trim answer
+                if find yes answer [return true]
+                if find no answer [return false]
+            ]
+        ]
     ]

@@ -40,6 +40,7 @@
             ports: make object! [input: none output: none echo: none system: none serial: none wait-list: []]
             network: make object! [host: "" host-address: 0.0.0.0]
             schemes: make object! []
+            ; ---- errors: written by tools/gen-core-specs.py from the error catalogue
             error: make object! [
                 comment: "Must be kept in the same order as the C-code"
                 throw: make object! [
@@ -167,6 +168,7 @@
                     bad-internal: "Bad internal error"
                 ]
             ]
+            ; ---- end of errors
             standard: make object! [
                 script: make object! [
                     Title: "Untitled"

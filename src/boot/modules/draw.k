@@ -7,3 +7,8 @@ KELVO [
 ]
 
 ; The interface spec of the draw native.
+draw: native [
+    "Draws the commands of a draw block into an image, which it returns."
+    image [image! pair!] "The image to draw into, or the size of a new one"
+    commands [block!] "Draw commands"
+]

@@ -9,8 +9,9 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
-#include "natives/native.h"
+#include "eval/native.h"
 
 namespace kelvo {
 
@@ -27,16 +28,23 @@ extern const NativeGroup parse_natives;
 extern const NativeGroup construct_natives;
 extern const NativeGroup encode_natives;
 extern const NativeGroup objects_natives;
-extern const NativeGroup files_natives;
-extern const NativeGroup process_natives;
-extern const NativeGroup load_natives;
-extern const NativeGroup system_natives;
-extern const NativeGroup port_natives;
-extern const NativeGroup net_natives;
-extern const NativeGroup ffi_natives;
-extern const NativeGroup graphics_natives;
-extern const NativeGroup view_natives;
 extern const NativeGroup misc_natives;
+
+// The language itself: the natives of the evaluator and of src/natives.
+KELVO_LAYER(language, nullptr, &output_natives, &types_natives, &words_natives, &control_natives,
+            &function_natives, &errors_natives, &arith_natives, &series_natives, &search_natives,
+            &parse_natives, &construct_natives, &encode_natives, &objects_natives, &misc_natives)
+
+// The layers, lowest first. Each publishes its native groups and the
+// function that fills its type rows, URL schemes and services; adding a
+// layer adds one line here.
+extern const Layer language_layer;
+extern const Layer host_layer;
+extern const Layer boot_layer;
+extern const Layer net_layer;
+extern const Layer ffi_layer;
+extern const Layer graphics_layer;
+extern const Layer view_layer;
 
 namespace {
 
@@ -372,52 +380,100 @@ const char* const k_native_order[] = {
     "spec-of",
 };
 
-const NativeGroup* const k_groups[] = {
-    &output_natives,    &types_natives,  &words_natives,   &control_natives, &function_natives,
-    &errors_natives,    &arith_natives,  &series_natives,  &search_natives,  &parse_natives,
-    &construct_natives, &encode_natives, &objects_natives, &files_natives,   &process_natives,
-    &load_natives,      &system_natives, &port_natives,    &net_natives,     &ffi_natives,
-    &graphics_natives,  &view_natives,   &misc_natives,
+constexpr int k_fixed_rows = int(sizeof(k_native_order) / sizeof(k_native_order[0]));
+constexpr int k_extra_layer_max = 8;
+
+const Layer* const k_layers[] = {
+    &language_layer, &host_layer, &boot_layer, &net_layer, &ffi_layer, &graphics_layer, &view_layer,
 };
+constexpr int k_fixed_layers = int(sizeof(k_layers) / sizeof(k_layers[0]));
 
-constexpr int k_row_count = int(sizeof(k_native_order) / sizeof(k_native_order[0]));
+const Layer* g_extra_layers[k_extra_layer_max] = {};
+int g_extra_layer_count = 0;
 
-NativeEntry g_rows[k_row_count];
-bool g_built = false;
+std::vector<NativeEntry>* g_rows = nullptr;
 // First row of each name, for native_index_of.
 std::unordered_map<std::string_view, int>* g_first_row = nullptr;
 
+template <typename F>
+void each_group(F f) {
+    for (int i = 0; i < layer_count(); i++)
+        for (const NativeGroup* const* group = layer_at(i).groups; group && *group; group++)
+            f(**group);
+}
+
+// The fixed order first (a name that no group serves keeps a row without a
+// handler); then, in layer order, the rows of names the fixed order lacks.
 void build_table() {
     std::unordered_map<std::string_view, const NativeEntry*> by_name;
-    for (const NativeGroup* group : k_groups)
-        for (int i = 0; i < group->count; i++)
-            if (group->rows[i].name && group->rows[i].name[0])
-                by_name.emplace(group->rows[i].name, &group->rows[i]);
-    for (int i = 0; i < k_row_count; i++) {
-        auto found = by_name.find(k_native_order[i]);
-        if (found != by_name.end())
-            g_rows[i] = *found->second;
-        else
-            g_rows[i] = NativeEntry{k_native_order[i], "value", nullptr};
-    }
+    each_group([&](const NativeGroup& group) {
+        for (int i = 0; i < group.count; i++)
+            if (group.rows[i].name && group.rows[i].name[0])
+                by_name.emplace(group.rows[i].name, &group.rows[i]);
+    });
+    g_rows = new std::vector<NativeEntry>();
     g_first_row = new std::unordered_map<std::string_view, int>();
-    for (int i = 0; i < k_row_count; i++) g_first_row->emplace(g_rows[i].name, i);
-    g_built = true;
+    for (int i = 0; i < k_fixed_rows; i++) {
+        auto found = by_name.find(k_native_order[i]);
+        g_rows->push_back(found != by_name.end()
+                              ? *found->second
+                              : NativeEntry{k_native_order[i], "value", nullptr});
+        g_first_row->emplace(k_native_order[i], i);
+    }
+    each_group([&](const NativeGroup& group) {
+        for (int i = 0; i < group.count; i++) {
+            const NativeEntry& row = group.rows[i];
+            if (!row.name || !row.name[0] || g_first_row->count(row.name)) continue;
+            g_first_row->emplace(row.name, int(g_rows->size()));
+            g_rows->push_back(row);
+        }
+    });
+}
+
+const std::vector<NativeEntry>& rows() {
+    if (!g_rows) build_table();
+    return *g_rows;
 }
 
 }  // namespace
 
+int layer_count() {
+    return k_fixed_layers + g_extra_layer_count;
+}
+
+const Layer& layer_at(int index) {
+    return index < k_fixed_layers ? *k_layers[index] : *g_extra_layers[index - k_fixed_layers];
+}
+
+bool add_layer(const Layer* layer) {
+    if (g_rows || g_extra_layer_count == k_extra_layer_max) return false;
+    g_extra_layers[g_extra_layer_count++] = layer;
+    return true;
+}
+
+void init_layers() {
+    for (int i = 0; i < layer_count(); i++)
+        if (layer_at(i).init) layer_at(i).init();
+}
+
+int native_fixed_count() {
+    return k_fixed_rows;
+}
+
+const char* native_fixed_name(int index) {
+    return k_native_order[index];
+}
+
 int native_count() {
-    return k_row_count;
+    return int(rows().size());
 }
 
 const NativeEntry& native_row(int index) {
-    if (!g_built) build_table();
-    return g_rows[index];
+    return rows()[size_t(index)];
 }
 
 int native_index_of(const char* name) {
-    if (!g_built) build_table();
+    rows();
     auto found = g_first_row->find(name);
     return found == g_first_row->end() ? -1 : found->second;
 }

@@ -1,12 +1,9 @@
-// Script text to blocks and blocks back to files: load_text, load_script_file
-// and the natives load, save, do and script?.
+// Script files to blocks and blocks back to files: load_script_file and the
+// natives load, save, do and script?. (Text to blocks is load_text, in
+// text/load_text.cpp.)
 //
-// Script text is bytes with no character-set conversion and no line-ending
-// translation, ending at its first zero byte. A script may start with a
-// header: the word KELVO (any letter case) followed by a block. The loader
-// takes the header off and never evaluates it. A script file may also start
-// with a "#!" line naming its interpreter, so that it can be run directly;
-// that line is not part of the script.
+// A script file may start with a "#!" line naming its interpreter, so that
+// it can be run directly; that line is not part of the script.
 //
 // `load` recognises more than script text: image files, WAV sound files,
 // directories, web resources and shared libraries each go to the layer that
@@ -16,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/image.h"
+#include "core/type_ops.h"
 #include "host/host.h"
 #include "natives/native.h"
 
@@ -26,12 +23,6 @@ namespace {
 
 // WAV files above this size are taken as script text.
 constexpr int64_t k_wav_file_max = 64 * 1024 * 1024;
-
-// The header word is recognised by its folded symbol.
-bool is_header_word(const Value& v) {
-    static Symbol* const kelvo_word = intern("kelvo");
-    return v.type == Type::Word && same_name(v.word.symbol, kelvo_word);
-}
 
 // The text of a script file after a leading "#!" line; `path` names the
 // blocks' source.
@@ -69,8 +60,8 @@ std::string_view bytes_from(const Value& v, int32_t from) {
 // Content that may be an image or a sound before it is taken as text.
 Value load_content(std::string_view bytes) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    Value image = decode_image(data, int64_t(bytes.size()));
-    if (image.type == Type::Image) return image;
+    Value decoded = decode_content(data, int64_t(bytes.size()));
+    if (!is_none(decoded)) return decoded;
     Value sound = read_wav_sound(data, int64_t(bytes.size()));
     if (sound.type == Type::Object) return sound;
     return single_or_block(load_text(bytes.data(), bytes.size()));
@@ -92,9 +83,9 @@ Value load_file(const Value& source) {
     if (!file) raise_error("cannot-open", path.c_str());
     Value content = series_value(Type::Binary, file);
     std::string_view bytes = bytes_from(content, 0);
-    Value image =
-        decode_image(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
-    if (image.type == Type::Image) return image;
+    Value decoded =
+        decode_content(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
+    if (!is_none(decoded)) return decoded;
     if (looks_like_wav(bytes)) {
         Value sound =
             read_wav_sound(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
@@ -108,7 +99,8 @@ void native_load(Value& result, Value* args, int) {
     bool library = has_refinement(args, "library");
     if (library && (source.type == Type::String || source.type == Type::File)) {
         std::string name = value_text(source);
-        if (!&load_library) raise_error("cannot-open", name.c_str());
+        auto load_library = host_services().load_library;
+        if (!load_library) raise_error("cannot-open", name.c_str());
         result = load_library(name.c_str());
         return;
     }
@@ -120,7 +112,7 @@ void native_load(Value& result, Value* args, int) {
         }
         case Type::Binary: result = load_content(bytes_from(source, 0)); return;
         case Type::Url: {
-            Value body = &http_read ? http_read(value_text(source).c_str()) : none_value();
+            Value body = read_url(source, false, false);
             result = body.type == Type::String ? load_content(bytes_from(body, clamped_index(body)))
                                                : none_value();
             return;
@@ -130,17 +122,19 @@ void native_load(Value& result, Value* args, int) {
     }
 }
 
-bool ends_with_png(const std::string& name) {
-    if (name.size() < 4) return false;
-    std::string suffix = name.substr(name.size() - 4);
-    for (char& c : suffix) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return suffix == ".png";
-}
-
-void put_molded(HostWriter& writer, const Value& v) {
-    Value text = mold_value(v, true);
-    std::string_view bytes = bytes_from(text, clamped_index(text));
-    writer_put(writer, bytes.data(), int64_t(bytes.size()));
+// The text `save` writes for a value other than a string: a block's
+// elements molded and joined by single spaces, anything else molded. It is
+// made in full before the file is opened, so a value that cannot be molded
+// (nested too deep) raises and leaves the file as it was.
+Value saved_text(const Value& value) {
+    if (value.type != Type::Block) return mold_value(value, true);
+    Value text = make_string("");
+    for (int32_t i = clamped_index(value); i < value.series->length; i++) {
+        if (i > clamped_index(value)) series_append_bytes(text.series, " ", 1);
+        Value element = mold_value(series_values(value.series)[i], true);
+        series_append_bytes(text.series, series_text(element.series), element.series->length);
+    }
+    return text;
 }
 
 // save: the target name is used as the host path as it is, relative to the
@@ -152,24 +146,15 @@ void native_save(Value& result, Value* args, int) {
     result = where;
     std::string target = path_text(where);
     if (!host_path_usable(target)) return;
-    if (value.type == Type::Image && image_has_pixels(value) &&
-        (ends_with_png(target) || has_refinement(args, "png"))) {
-        write_png(target.c_str(), value);
+    // A type owned by a layer may write its own file format.
+    if (const TypeOps* ops = type_ops(value.type);
+        ops && ops->save && ops->save(target.c_str(), value, has_refinement(args, "png")))
         return;
-    }
+    Value text = value.type == Type::String ? value : saved_text(value);
+    std::string_view bytes = bytes_from(text, clamped_index(text));
     HostWriter writer;
     if (!writer_open(writer, target, false)) return;
-    if (value.type == Type::String) {
-        std::string_view bytes = bytes_from(value, clamped_index(value));
-        writer_put(writer, bytes.data(), int64_t(bytes.size()));
-    } else if (value.type == Type::Block) {
-        for (int32_t i = clamped_index(value); i < value.series->length; i++) {
-            if (i > clamped_index(value)) writer_put(writer, " ", 1);
-            put_molded(writer, series_values(value.series)[i]);
-        }
-    } else {
-        put_molded(writer, value);
-    }
+    writer_put(writer, bytes.data(), int64_t(bytes.size()));
     writer_close(writer);
 }
 
@@ -214,21 +199,6 @@ const NativeEntry k_rows[] = {
 };
 
 }  // namespace
-
-Value load_text(const char* text, size_t length, Value* header, const char* source,
-                int32_t first_line) {
-    const void* zero = std::memchr(text, 0, length);
-    if (zero) length = size_t(static_cast<const char*>(zero) - text);
-    Value block = scan_text(text, length, source, first_line);
-    Series* s = block.series;
-    s->loaded = 1;
-    block.index = 0;
-    Value* values = series_values(s);
-    bool has_header = s->length >= 2 && is_header_word(values[0]) && values[1].type == Type::Block;
-    if (header) *header = has_header ? values[1] : none_value();
-    if (has_header) series_remove(s, 0, 2);
-    return block;
-}
 
 Value load_script_file(const char* path, Value* header) {
     if (header) *header = none_value();

@@ -9,8 +9,6 @@
 
 namespace kelvo {
 
-int g_collect_depth = 0;
-
 namespace {
 
 // ---- shared pieces ---------------------------------------------------------------
@@ -224,16 +222,62 @@ void native_forever(Value& out, Value* args, int) {
     }
 }
 
+// The sign of a loop step: -1, 0 or 1. Steps that are not numbers, money or
+// times are compared with 0.0.
+int step_sign(const Value& bump) {
+    switch (bump.type) {
+        case Type::Integer: return (bump.integer > 0) - (bump.integer < 0);
+        case Type::Decimal: return (bump.decimal > 0) - (bump.decimal < 0);
+        case Type::Money: return (bump.money > 0) - (bump.money < 0);
+        case Type::Time:
+            if (bump.time.seconds != 0) return bump.time.seconds > 0 ? 1 : -1;
+            return bump.time.nanos > 0;
+        default: {
+            int order = compare_values(bump, decimal_value(0.0));
+            return (order > 0) - (order < 0);
+        }
+    }
+}
+
+// `for` over the positions of one series: the word is set to the series at
+// each position from start's to end's, moved by the step.
+void for_positions(Value& out, Value* args, int64_t cap) {
+    const Value& start = args[1];
+    const Value& end = args[2];
+    if (start.series != end.series) raise_error("invalid-arg", "end");
+    const Value& bump = args[3];
+    int64_t step = bump.type == Type::Integer   ? bump.integer
+                   : bump.type == Type::Decimal ? int64_t(bump.decimal)
+                                                : 0;
+    if (step == 0) step = 1;
+    int64_t position = start.index;
+    for (int64_t pass = 0; pass < cap; pass++) {
+        if (step > 0 ? position > end.index : position < end.index) return;
+        if (position < 0 || position > start.series->length) return;
+        Value at = start;
+        at.index = int32_t(position);
+        set_loop_word(args[0], at);
+        out = run_body(args[4]);
+        if (loop_should_end()) return;
+        position += step;
+    }
+}
+
 void native_for(Value& out, Value* args, int) {
     out = none_value();
     Value current = args[1];
     const Value& end = args[2];
-    Value bump = args[3];
-    Value zero = decimal_value(0.0);
-    if (compare_values(bump, zero) == 0) bump = integer_value(1);
-    bool up = compare_values(bump, zero) > 0;
+    if (current.type != end.type) raise_expect_arg("for", "end", type_name(current.type));
     int64_t limit = loop_limit();
     int64_t cap = limit == 0 ? 1000000 : limit;
+    if (is_series_type(current.type)) {
+        for_positions(out, args, cap);
+        return;
+    }
+    Value bump = args[3];
+    int sign = step_sign(bump);
+    if (sign == 0) bump = integer_value(1);
+    bool up = sign >= 0;
     for (int64_t pass = 0; pass < cap; pass++) {
         int order = compare_values(current, end);
         if (up ? order > 0 : order < 0) return;
@@ -367,30 +411,36 @@ void native_compose(Value& out, Value* args, int) {
     out = result;
 }
 
-struct CollectState {
-    bool collecting;
-    Value output;
-};
-CollectState g_collect = {false, {}};
-
+// `collect` gathers into a new block, or with /into into the series given,
+// at its position. `keep` inserts at the output's insertion point, which
+// then moves past what went in: a block's values one by one, or with /only
+// the block as one value.
 void native_collect(Value& out, Value* args, int) {
     struct Restore {
-        CollectState saved;
+        bool collecting;
+        Value output;
         ~Restore() {
-            g_collect = saved;
-            g_collect_depth--;
+            g_eval.collecting = collecting;
+            g_eval.collect_output = output;
+            g_eval.collect_depth--;
         }
-    } restore{g_collect};
-    g_collect_depth++;
-    g_collect.collecting = true;
-    g_collect.output = make_block();
+    } restore{g_eval.collecting, g_eval.collect_output};
+    Value into = refinement_arg(args, "into");
+    bool has_into =
+        has_refinement(args, "into") && into.series &&
+        (is_block_type(into.type) || is_text_type(into.type) || into.type == Type::Binary);
+    g_eval.collect_depth++;
+    g_eval.collecting = true;
+    g_eval.collect_output = has_into ? into : make_block(16);
     run_body(args[0]);
-    out = g_collect.output;
+    out = g_eval.collect_output;
+    if (!has_into) out.index = 0;
 }
 
 void native_keep(Value& out, Value* args, int) {
-    if (g_collect.collecting && g_collect.output.type == Type::Block)
-        series_append_value(g_collect.output.series, args[0]);
+    if (g_eval.collecting && g_eval.collect_output.series)
+        g_eval.collect_output =
+            series_insert_into(g_eval.collect_output, args[0], has_refinement(args, "only"));
     out = args[0];
 }
 

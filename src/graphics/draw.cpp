@@ -1,0 +1,1492 @@
+// The draw dialect's rasterizer.
+//
+// Two kinds of pixel write exist. Setting a pixel makes it the colour,
+// opaque. Blending coverage c (clamped to 1) of a colour makes each colour
+// byte round((1 - c) * old + c * new) and the transparency byte
+// round((1 - c) * old T), rounding half away from zero. Both only touch
+// pixels inside the image and, while clipping is on, inside the inclusive
+// clip rectangle: every routine below first cuts its work to that visible
+// rectangle, so no loop runs over pixels that cannot be written.
+//
+// Aliased lines walk Bresenham's line in closed form (the point at step t is
+// computed directly), so a line whose ends lie far outside the image starts
+// at its first visible step. Thick aliased lines are drawn row by row: the
+// squares stamped along the line cover one contiguous run per row, found by
+// binary search on the monotone step sequence.
+//
+// Filled polygons and anti-aliased strokes accumulate coverage in a mask of
+// doubles over the shape's bounding box (padded for strokes) cut to the
+// visible rectangle. Each polygon is sampled on 32 sub-scanlines per pixel
+// row with the non-zero winding rule; a span adds its exact horizontal
+// overlap with each cell divided by 32. Crossings left of the mask only add
+// to the winding, crossings right of it are dropped, and cells that a span
+// covers fully are counted in a difference array and added once per row, so
+// a row costs its crossings plus its width. Very large masks are processed
+// in bands of rows, the shape's polygons being emitted again for each band.
+#include "graphics/draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "core/scope.h"
+#include "core/series.h"
+#include "core/symbol.h"
+
+namespace kelvo {
+
+namespace {
+
+// Coordinates and lengths are kept inside these bounds so that integer
+// differences and products of two of them (in 128 bits) never overflow and
+// doubles stay finite; anything beyond is far outside any image.
+constexpr int64_t k_coord_limit = int64_t(1) << 60;
+constexpr double k_real_limit = 1e150;
+constexpr int k_stack_depth = 32;
+constexpr int k_dash_slots = 8;
+constexpr int k_sub_scanlines = 32;
+// Polygons with at most this many edges skip the active edge list.
+constexpr size_t k_small_polygon = 8;
+// Cells in one band of a coverage mask.
+constexpr int64_t k_band_cells = int64_t(1) << 22;
+// Dash pieces one stroke may cut; a pattern finer than that over a long path
+// leaves the rest of the path undashed rather than running for hours.
+constexpr int64_t k_dash_piece_limit = int64_t(1) << 21;
+constexpr double k_pi = 3.14159265358979323846;
+
+int64_t clamp_coord(int64_t v) {
+    return std::clamp(v, -k_coord_limit, k_coord_limit);
+}
+// A decimal truncated toward zero, NaN as 0, clamped to the coordinate range.
+int64_t truncate_real(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= double(k_coord_limit)) return k_coord_limit;
+    if (d <= -double(k_coord_limit)) return -k_coord_limit;
+    return int64_t(d);
+}
+int64_t round_real(double d) {
+    return truncate_real(std::round(d));
+}
+double clamp_real(double d) {
+    if (std::isnan(d)) return d;
+    return std::clamp(d, -k_real_limit, k_real_limit);
+}
+
+bool is_number(const Value& v) {
+    return v.type == Type::Integer || v.type == Type::Decimal;
+}
+double number_of(const Value& v) {
+    return v.type == Type::Integer ? double(v.integer) : v.decimal;
+}
+// An integer, or a decimal truncated.
+int64_t integer_of(const Value& v) {
+    return v.type == Type::Integer ? clamp_coord(v.integer) : truncate_real(v.decimal);
+}
+
+// A value in 0..255 rounded half away from zero, without a library call:
+// the fraction is exact, so a value a hair below one half stays below.
+inline uint8_t round_byte(double v) {
+    int whole = int(v);
+    return uint8_t(whole + (v - whole >= 0.5));
+}
+
+struct Rgb {
+    uint8_t r = 255, g = 255, b = 255;
+};
+Rgb rgb_of(const Value& v) {
+    if (v.type != Type::Tuple) return {0, 0, 0};
+    return {v.tuple[0], v.tuple[1], v.tuple[2]};
+}
+
+// ---- the pixel canvas -------------------------------------------------------
+
+struct ClipState {
+    bool on = false;
+    int64_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The image and the rectangle of pixels that may be written: columns
+// [x0, x1) and rows [y0, y1), the image cut to the clip.
+struct Canvas {
+    ImageBuffer* image;
+    int64_t x0, y0, x1, y1;
+
+    Canvas(ImageBuffer* target, const ClipState& clip) : image(target) {
+        x0 = 0, y0 = 0, x1 = image->width, y1 = image->height;
+        if (clip.on) {
+            x0 = std::max(x0, clip.x1), y0 = std::max(y0, clip.y1);
+            x1 = std::min(x1, clip.x2 + 1), y1 = std::min(y1, clip.y2 + 1);
+        }
+    }
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    uint8_t* at(int64_t x, int64_t y) const {
+        return image->pixels + (size_t(y) * size_t(image->width) + size_t(x)) * k_pixel_bytes;
+    }
+    void set(int64_t x, int64_t y, Rgb c) const {
+        if (x < x0 || x >= x1 || y < y0 || y >= y1) return;
+        uint8_t* p = at(x, y);
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 0;
+    }
+    // Pixels from `from` to `to` inclusive on row y.
+    void span(int64_t from, int64_t to, int64_t y, Rgb c) const {
+        if (y < y0 || y >= y1) return;
+        from = std::max(from, x0), to = std::min(to, x1 - 1);
+        for (int64_t x = from; x <= to; ++x) {
+            uint8_t* p = at(x, y);
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 0;
+        }
+    }
+    void fill(Rgb c) const {
+        for (int64_t y = y0; y < y1; ++y) span(x0, x1 - 1, y, c);
+    }
+    void blend(int64_t x, int64_t y, double coverage, Rgb c) const {
+        if (!(coverage > 0) || x < x0 || x >= x1 || y < y0 || y >= y1) return;
+        double k = std::min(coverage, 1.0), rest = 1 - k;
+        uint8_t* p = at(x, y);
+        p[0] = round_byte(rest * p[0] + k * c.r);
+        p[1] = round_byte(rest * p[1] + k * c.g);
+        p[2] = round_byte(rest * p[2] + k * c.b);
+        p[3] = round_byte(rest * p[3]);
+    }
+};
+
+// ---- aliased drawing ----------------------------------------------------------
+
+// Bresenham's line from P to Q with the error term dx - dy, stepping x when
+// 2e > -dy and y when 2e < dx. Along the major axis the step count t moves
+// one pixel each step; the minor axis has moved floor((2 minor t + major -
+// 1) / (2 major)) pixels after t steps, which is the count the error term
+// produces.
+struct BresenhamLine {
+    int64_t px, py, dx, dy, sx, sy, steps;
+
+    BresenhamLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+        px = x0, py = y0;
+        dx = x1 > x0 ? x1 - x0 : x0 - x1;
+        dy = y1 > y0 ? y1 - y0 : y0 - y1;
+        sx = x0 < x1 ? 1 : -1;
+        sy = y0 < y1 ? 1 : -1;
+        steps = std::max(dx, dy);
+    }
+    int64_t minor_at(int64_t t) const {
+        int64_t major = std::max(dx, dy), minor = std::min(dx, dy);
+        if (major == 0) return 0;
+        __int128 n = __int128(2) * minor * t + major - 1;
+        return int64_t(n / (__int128(2) * major));
+    }
+    // Pixels moved along x and along y after t steps.
+    int64_t x_moves(int64_t t) const { return dx >= dy ? t : minor_at(t); }
+    int64_t y_moves(int64_t t) const { return dx >= dy ? minor_at(t) : t; }
+    int64_t x_at(int64_t t) const { return px + sx * x_moves(t); }
+    int64_t y_at(int64_t t) const { return py + sy * y_moves(t); }
+};
+
+// The steps [first, last] at which a line's squares of half-side k may reach
+// the canvas, from the major axis alone. False when none can.
+bool visible_steps(const BresenhamLine& line, const Canvas& canvas, int64_t k, int64_t& first,
+                   int64_t& last) {
+    bool x_major = line.dx >= line.dy;
+    int64_t start = x_major ? line.px : line.py;
+    int64_t sign = x_major ? line.sx : line.sy;
+    int64_t low = (x_major ? canvas.x0 : canvas.y0) - k;
+    int64_t high = (x_major ? canvas.x1 : canvas.y1) - 1 + k;
+    // start + sign * t within [low, high]
+    int64_t a = sign > 0 ? low - start : start - high;
+    int64_t b = sign > 0 ? high - start : start - low;
+    first = std::max<int64_t>(a, 0);
+    last = std::min(b, line.steps);
+    return first <= last;
+}
+
+// The first step in [low, high] whose y_moves is at least `value`; high + 1
+// when there is none (y_moves never decreases).
+int64_t first_step_reaching(const BresenhamLine& line, int64_t low, int64_t high, int64_t value) {
+    int64_t end = high + 1;
+    while (low < end) {
+        int64_t mid = low + (end - low) / 2;
+        if (line.y_moves(mid) >= value)
+            end = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
+}
+
+// A thick aliased segment: at every point of Bresenham's line from P to Q a
+// (2k + 1) x (2k + 1) square centred on it is set.
+void thick_segment(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t k,
+                   Rgb colour) {
+    if (canvas.empty()) return;
+    BresenhamLine line(x0, y0, x1, y1);
+    int64_t first, last;
+    if (!visible_steps(line, canvas, k, first, last)) return;
+    if (k == 0) {
+        // From the first visible step on, the error term runs as usual: it
+        // is dx (1 + moves along y) - dy (1 + moves along x) at any step.
+        int64_t x = line.x_at(first), y = line.y_at(first);
+        int64_t error = int64_t(__int128(line.dx) * (1 + line.y_moves(first)) -
+                                __int128(line.dy) * (1 + line.x_moves(first)));
+        for (int64_t t = first; t <= last; ++t) {
+            canvas.set(x, y, colour);
+            int64_t twice = 2 * error;
+            if (twice > -line.dy) error -= line.dy, x += line.sx;
+            if (twice < line.dx) error += line.dx, y += line.sy;
+        }
+        return;
+    }
+    // Both coordinates move monotonically with t, so the squares touching a
+    // row come from one run of steps and cover one run of pixels.
+    int64_t top = std::max(canvas.y0, std::min(y0, y1) - k);
+    int64_t bottom = std::min(canvas.y1 - 1, std::max(y0, y1) + k);
+    for (int64_t row = top; row <= bottom; ++row) {
+        // Steps whose y lies within k of the row, as counts of y moves.
+        int64_t near = line.sy > 0 ? row - k - line.py : line.py - row - k;
+        int64_t far = line.sy > 0 ? row + k - line.py : line.py - row + k;
+        int64_t t1 = first_step_reaching(line, first, last, near);
+        int64_t t2 = first_step_reaching(line, first, last, far + 1) - 1;
+        if (t1 > t2) continue;
+        int64_t xa = line.x_at(t1), xb = line.x_at(t2);
+        canvas.span(std::min(xa, xb) - k, std::max(xa, xb) + k, row, colour);
+    }
+}
+
+// num / den rounded half away from zero (den != 0).
+int64_t divide_rounded(__int128 num, __int128 den) {
+    if (den < 0) num = -num, den = -den;
+    __int128 magnitude = num < 0 ? -num : num;
+    __int128 q = (2 * magnitude + den) / (2 * den);
+    return int64_t(num < 0 ? -q : q);
+}
+
+struct IntPoint {
+    int64_t x, y;
+};
+
+// Fills the quadrilateral row by row: crossings of each row with the edges
+// (half-open in y, rounded half away from zero), sorted, pixels set from
+// each odd crossing to the next even one inclusive.
+void fill_quad_aliased(const Canvas& canvas, const IntPoint (&corners)[4], Rgb colour) {
+    int64_t top = corners[0].y, bottom = corners[0].y;
+    for (const IntPoint& p : corners) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    top = std::max(top, canvas.y0), bottom = std::min(bottom, canvas.y1 - 1);
+    for (int64_t y = top; y <= bottom; ++y) {
+        int64_t crossings[4];
+        int count = 0;
+        for (int i = 0; i < 4; ++i) {
+            const IntPoint& a = corners[i];
+            const IntPoint& b = corners[(i + 1) % 4];
+            if (y < std::min(a.y, b.y) || y >= std::max(a.y, b.y)) continue;
+            crossings[count++] =
+                a.x + divide_rounded(__int128(b.x - a.x) * (y - a.y), __int128(b.y - a.y));
+        }
+        for (int i = 1; i < count; ++i)  // at most four: an insertion sort
+            for (int j = i; j > 0 && crossings[j - 1] > crossings[j]; --j)
+                std::swap(crossings[j - 1], crossings[j]);
+        for (int i = 0; i + 1 < count; i += 2)
+            canvas.span(crossings[i], crossings[i + 1], y, colour);
+    }
+}
+
+// ---- coverage rasterizer ------------------------------------------------------
+
+struct Point {
+    double x, y;
+};
+
+struct CellBox {
+    int64_t x0, y0, x1, y1;  // cells [x0, x1) x [y0, y1)
+};
+
+class CoverageMask {
+   public:
+    // Every cell is zero between shapes (finish clears what a shape
+    // touched), so starting a band only sizes the storage.
+    void begin(const CellBox& band) {
+        m_box = band;
+        m_width = band.x1 - band.x0;
+        int64_t rows = band.y1 - band.y0;
+        if (m_cells.size() < size_t(m_width * rows)) m_cells.resize(size_t(m_width * rows), 0.0);
+        if (m_full.size() < size_t(m_width + 1)) m_full.resize(size_t(m_width + 1), 0);
+        m_row_low.assign(size_t(rows), m_width);
+        m_row_high.assign(size_t(rows), 0);
+    }
+
+    void add_polygon(const Point* points, int count) {
+        if (count < 3) return;
+        double min_x = points[0].x, max_x = min_x, min_y = points[0].y, max_y = min_y;
+        for (int i = 0; i < count; ++i) {
+            if (std::isnan(points[i].x) || std::isnan(points[i].y)) return;
+            min_x = std::min(min_x, points[i].x), max_x = std::max(max_x, points[i].x);
+            min_y = std::min(min_y, points[i].y), max_y = std::max(max_y, points[i].y);
+        }
+        if (max_x <= double(m_box.x0) || min_x >= double(m_box.x1) || max_y <= double(m_box.y0) ||
+            min_y >= double(m_box.y1))
+            return;
+        int64_t first_row =
+            std::max(m_box.y0, int64_t(std::floor(std::max(min_y, -1.0 + m_box.y0))));
+        int64_t end_row = std::min(m_box.y1, int64_t(std::ceil(std::min(max_y, 1.0 + m_box.y1))));
+        if (first_row >= end_row) return;
+        m_left_origin = first_row;
+        m_left_used = false;
+        m_edges.clear();
+        for (int i = 0; i < count; ++i) {
+            const Point& a = points[i];
+            const Point& b = points[(i + 1) % count];
+            if (a.y == b.y) continue;
+            if (std::min(a.x, b.x) >= double(m_box.x1)) continue;  // crosses only past the mask
+            double top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+            int direction = a.y < b.y ? 1 : -1;
+            if (std::max(a.x, b.x) < double(m_box.x0)) {
+                add_left_winding(top, bottom, direction, end_row);
+                continue;
+            }
+            m_edges.push_back({a, b, top, bottom, direction});
+        }
+        if (m_left_used) {
+            int32_t running = 0;
+            for (int32_t& w : m_left) running += w, w = running;
+        }
+        if (m_edges.empty() && !m_left_used) return;
+        m_active.clear();
+        if (m_edges.size() <= k_small_polygon) {
+            // A stroke's quadrilaterals and caps: every edge stays active;
+            // the crossing test passes over those outside a row.
+            for (const Edge& e : m_edges) m_active.push_back(&e);
+            for (int64_t row = first_row; row < end_row; ++row) add_row(row);
+            return;
+        }
+        std::sort(m_edges.begin(), m_edges.end(),
+                  [](const Edge& p, const Edge& q) { return p.top < q.top; });
+        size_t next = 0;
+        for (int64_t row = first_row; row < end_row; ++row) {
+            while (next < m_edges.size() && m_edges[next].top < double(row + 1))
+                m_active.push_back(&m_edges[next++]);
+            m_active.erase(
+                std::remove_if(m_active.begin(), m_active.end(),
+                               [row](const Edge* e) { return e->bottom <= double(row); }),
+                m_active.end());
+            if (m_active.empty() && !m_left_used) continue;
+            add_row(row);
+        }
+    }
+
+    // Blends every covered cell into the canvas (when `blend` is set) and
+    // clears the cells again; only the touched run of each row is visited.
+    void finish(const Canvas& canvas, Rgb colour, bool blend) {
+        for (int64_t r = 0; r < m_box.y1 - m_box.y0; ++r) {
+            double* cells = m_cells.data() + size_t(r * m_width);
+            for (int64_t m = m_row_low[size_t(r)]; m < m_row_high[size_t(r)]; ++m) {
+                if (blend && cells[m] > 0)
+                    canvas.blend(m_box.x0 + m, m_box.y0 + r, cells[m], colour);
+                cells[m] = 0;
+            }
+        }
+    }
+
+   private:
+    struct Edge {
+        Point a, b;
+        double top, bottom;
+        int direction;
+    };
+    struct Crossing {
+        double x;
+        int direction;
+    };
+
+    // The y of sub-scanline `s` counted from the first row of the polygon;
+    // the same expression add_row samples at.
+    double sample_y(int64_t s) const {
+        return double(m_left_origin + s / k_sub_scanlines) +
+               (double(s % k_sub_scanlines) + 0.5) / k_sub_scanlines;
+    }
+    // The first sub-scanline at or below y (within 0..limit).
+    int64_t first_sample_from(double y, int64_t limit) const {
+        double guess = (y - double(m_left_origin)) * k_sub_scanlines - 0.5;
+        int64_t s = std::clamp<int64_t>(
+            truncate_real(std::ceil(std::clamp(guess, -2.0, double(limit) + 2))), 0, limit);
+        while (s > 0 && sample_y(s - 1) >= y) --s;
+        while (s < limit && sample_y(s) < y) ++s;
+        return s;
+    }
+    // An edge wholly left of the mask crosses no cell; it only adds its
+    // direction to the winding of the sub-scanlines it spans, kept as a
+    // difference array over them (made prefix sums once all edges are in).
+    void add_left_winding(double top, double bottom, int direction, int64_t end_row) {
+        int64_t limit = (end_row - m_left_origin) * k_sub_scanlines;
+        if (!m_left_used) {
+            m_left.assign(size_t(limit + 1), 0);
+            m_left_used = true;
+        }
+        int64_t from = first_sample_from(top, limit), to = first_sample_from(bottom, limit);
+        if (from >= to) return;
+        m_left[size_t(from)] += direction;
+        m_left[size_t(to)] -= direction;
+    }
+
+    // The y of sub-scanline j of a row, the one expression every test of
+    // an edge against a sub-scanline uses.
+    static double sub_scanline_y(int64_t row, int j) {
+        return double(row) + (j + 0.5) / k_sub_scanlines;
+    }
+    // The first sub-scanline (0..32) of the row whose y is at least `y`.
+    static int first_sub_scanline(int64_t row, double y) {
+        double guess = (y - double(row)) * k_sub_scanlines - 0.5;
+        int j = guess <= 0 ? 0 : guess >= k_sub_scanlines ? k_sub_scanlines : int(std::ceil(guess));
+        while (j > 0 && sub_scanline_y(row, j - 1) >= y) --j;
+        while (j < k_sub_scanlines && sub_scanline_y(row, j) < y) ++j;
+        return j;
+    }
+
+    // Adds one pixel row of the polygon. Each active edge crosses the
+    // sub-scanlines from the first at or below its top to the first at or
+    // below its bottom (yA <= y < yB or yB <= y < yA); its crossings go to
+    // per-sub-scanline buckets, which are then sorted and walked.
+    void add_row(int64_t row) {
+        double* cells = m_cells.data() + size_t((row - m_box.y0) * m_width);
+        int64_t full_low = m_width, full_high = -1;
+        int64_t& touched_low = m_row_low[size_t(row - m_box.y0)];
+        int64_t& touched_high = m_row_high[size_t(row - m_box.y0)];
+        int start[k_sub_scanlines + 1] = {};
+        int end[k_sub_scanlines];
+        int winding[k_sub_scanlines];
+        m_ranges.resize(m_active.size());
+        for (size_t i = 0; i < m_active.size(); ++i) {
+            const Edge* e = m_active[i];
+            int from = first_sub_scanline(row, e->top), to = first_sub_scanline(row, e->bottom);
+            m_ranges[i] = {from, to};
+            for (int j = from; j < to; ++j) ++start[j + 1];
+        }
+        for (int j = 0; j < k_sub_scanlines; ++j) {
+            start[j + 1] += start[j];
+            end[j] = start[j];
+            winding[j] =
+                m_left_used ? m_left[size_t((row - m_left_origin) * k_sub_scanlines + j)] : 0;
+        }
+        m_crossings.resize(size_t(start[k_sub_scanlines]));
+        for (size_t i = 0; i < m_active.size(); ++i) {
+            const Point& a = m_active[i]->a;
+            const Point& b = m_active[i]->b;
+            int direction = m_active[i]->direction;
+            for (int j = m_ranges[i].from; j < m_ranges[i].to; ++j) {
+                double y = sub_scanline_y(row, j);
+                double x = a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x);
+                if (x < double(m_box.x0))
+                    winding[j] += direction;  // only the winding reaches the mask
+                else if (x < double(m_box.x1))
+                    m_crossings[size_t(end[j]++)] = {x, direction};
+            }
+        }
+        for (int j = 0; j < k_sub_scanlines; ++j) {
+            Crossing* first = m_crossings.data() + start[j];
+            Crossing* last = m_crossings.data() + end[j];
+            sort_crossings(first, last);
+            int w = winding[j];
+            double from = double(m_box.x0);
+            for (const Crossing* c = first; c < last; ++c) {
+                if (w != 0)
+                    add_span(cells, from, c->x, full_low, full_high, touched_low, touched_high);
+                w += c->direction;
+                from = c->x;
+            }
+            if (w != 0)
+                add_span(cells, from, double(m_box.x1), full_low, full_high, touched_low,
+                         touched_high);
+        }
+        if (full_high < 0) return;
+        int64_t count = 0;
+        for (int64_t m = full_low; m <= full_high; ++m) {
+            count += m_full[size_t(m)];
+            m_full[size_t(m)] = 0;
+            if (count) cells[m] += double(count) / k_sub_scanlines;
+        }
+    }
+
+    static void sort_crossings(Crossing* first, Crossing* last) {
+        if (last - first > 16) {
+            std::sort(first, last, [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
+            return;
+        }
+        for (Crossing* i = first + 1; i < last; ++i) {
+            Crossing c = *i;
+            Crossing* j = i;
+            for (; j > first && (j - 1)->x > c.x; --j) *j = *(j - 1);
+            *j = c;
+        }
+    }
+
+    // Adds the span [a, b) (absolute x, inside the mask) to the row: each
+    // cell gets its overlap with the span over 32. Fully covered cells go to
+    // the difference array `m_full` (cell indexes relative to the mask).
+    void add_span(double* cells, double a, double b, int64_t& full_low, int64_t& full_high,
+                  int64_t& touched_low, int64_t& touched_high) {
+        if (!(b > a)) return;
+        // Both ends lie inside the mask, at x >= 0: truncation is floor.
+        int64_t ma = int64_t(a), mb = int64_t(b);
+        int64_t ra = ma - m_box.x0, rb = mb - m_box.x0;
+        touched_low = std::min(touched_low, ra);
+        touched_high = std::max(touched_high, std::min(rb + 1, m_width));
+        if (ma == mb) {
+            cells[ra] += (b - a) / k_sub_scanlines;
+            return;
+        }
+        int64_t full_from = ra;
+        if (a > double(ma)) {
+            cells[ra] += (double(ma + 1) - a) / k_sub_scanlines;
+            full_from = ra + 1;
+        }
+        if (b > double(mb)) cells[rb] += (b - double(mb)) / k_sub_scanlines;
+        if (full_from < rb) {
+            m_full[size_t(full_from)] += 1;
+            m_full[size_t(rb)] -= 1;
+            full_low = std::min(full_low, full_from);
+            full_high = std::max(full_high, rb);
+        }
+    }
+
+    CellBox m_box{};
+    int64_t m_width = 0;
+    std::vector<double> m_cells;
+    // The run [low, high) of cells each row of the band has touched.
+    std::vector<int64_t> m_row_low, m_row_high;
+    std::vector<int32_t> m_full;
+    // Winding from edges left of the mask, per sub-scanline of the polygon
+    // being added, counted from row m_left_origin.
+    std::vector<int32_t> m_left;
+    int64_t m_left_origin = 0;
+    bool m_left_used = false;
+    std::vector<Edge> m_edges;
+    std::vector<const Edge*> m_active;
+    std::vector<Crossing> m_crossings;
+    struct SubScanlines {
+        int from, to;
+    };
+    std::vector<SubScanlines> m_ranges;
+};
+
+struct Bounds {
+    double min_x, min_y, max_x, max_y;
+};
+
+Bounds bounds_of(const std::vector<Point>& points) {
+    Bounds b{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Point& p : points) {
+        b.min_x = std::min(b.min_x, p.x), b.max_x = std::max(b.max_x, p.x);
+        b.min_y = std::min(b.min_y, p.y), b.max_y = std::max(b.max_y, p.y);
+    }
+    return b;
+}
+
+// Rasterizes a shape: `emit(masks)` adds the shape's polygons to masks[0]
+// (and masks[1] for the gaps of a dashed stroke); then masks[1] is blended
+// in colours[1] when `second` is set and masks[0] in colours[0] when `first`
+// is. The masks cover the bounds grown by `pad`, cut to the canvas, band by
+// band.
+template <class Emit>
+void rasterize(const Canvas& canvas, CoverageMask* masks, Bounds bounds, double pad, bool first,
+               Rgb first_colour, bool second, Rgb second_colour, Emit&& emit) {
+    if (canvas.empty() || (!first && !second)) return;
+    double values[4] = {bounds.min_x - pad, bounds.min_y - pad, bounds.max_x + pad,
+                        bounds.max_y + pad};
+    for (double v : values)
+        if (std::isnan(v)) return;
+    CellBox box{std::max(canvas.x0, truncate_real(std::floor(values[0]))),
+                std::max(canvas.y0, truncate_real(std::floor(values[1]))),
+                std::min(canvas.x1, truncate_real(std::ceil(values[2]))),
+                std::min(canvas.y1, truncate_real(std::ceil(values[3])))};
+    if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+    int64_t band_rows = std::max<int64_t>(1, k_band_cells / (box.x1 - box.x0));
+    for (int64_t top = box.y0; top < box.y1; top += band_rows) {
+        CellBox band{box.x0, top, box.x1, std::min(box.y1, top + band_rows)};
+        masks[0].begin(band);
+        if (second) masks[1].begin(band);
+        emit(masks);
+        if (second) masks[1].finish(canvas, second_colour, true);
+        masks[0].finish(canvas, first_colour, first);
+    }
+}
+
+// ---- strokes ------------------------------------------------------------------
+
+enum class Cap { Butt, Round, Square };
+
+void add_regular_polygon(CoverageMask& mask, Point centre, double radius) {
+    Point points[48];
+    for (int i = 0; i < 48; ++i) {
+        double angle = 2 * k_pi * i / 48;
+        points[i] = {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+    }
+    mask.add_polygon(points, 48);
+}
+
+// One stroked segment from A to B, width w, with its cap.
+void add_segment(CoverageMask& mask, Point a, Point b, double w, Cap cap) {
+    if (w < 0.01) return;
+    double dx = b.x - a.x, dy = b.y - a.y;
+    double length = std::hypot(dx, dy);
+    double half = w / 2;
+    if (length < 1e-9) {
+        if (cap == Cap::Round) {
+            add_regular_polygon(mask, a, half);
+        } else {
+            Point square[4] = {{a.x - half, a.y - half},
+                               {a.x + half, a.y - half},
+                               {a.x + half, a.y + half},
+                               {a.x - half, a.y + half}};
+            mask.add_polygon(square, 4);
+        }
+        return;
+    }
+    double ux = dx / length, uy = dy / length;
+    double nx = -uy * half, ny = ux * half;
+    if (cap == Cap::Square) {
+        a = {a.x - ux * half, a.y - uy * half};
+        b = {b.x + ux * half, b.y + uy * half};
+    }
+    Point quad[4] = {
+        {a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+    mask.add_polygon(quad, 4);
+    if (cap == Cap::Round) {
+        add_regular_polygon(mask, a, half);
+        add_regular_polygon(mask, b, half);
+    }
+}
+
+struct StrokeStyle {
+    double width;
+    Cap cap;
+    bool pen_on;
+    Rgb pen;
+    bool dashed;  // dash lengths given and the gap colour on
+    Rgb gap;
+    const double* dashes;
+    int dash_count;
+};
+
+// Cuts the path into dash and gap pieces, each added with a butt cap to
+// masks[0] (dashes) or masks[1] (gaps).
+void add_dashed_path(CoverageMask* masks, const std::vector<Point>& points, bool closed,
+                     const StrokeStyle& style) {
+    size_t n = points.size();
+    size_t segments = closed ? n : n - 1;
+    int slot = 0;
+    bool in_dash = true;
+    double remaining = style.dashes[0];
+    int64_t pieces = 0;
+    for (size_t i = 0; i < segments; ++i) {
+        Point a = points[i], b = points[(i + 1) % n];
+        double length = std::hypot(b.x - a.x, b.y - a.y);
+        if (!(length >= 1e-9)) continue;
+        double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
+        double done = 0;
+        while (done < length) {
+            if (++pieces > k_dash_piece_limit) return;
+            double piece = std::min(remaining, length - done);
+            Point from{a.x + ux * done, a.y + uy * done};
+            Point to{a.x + ux * (done + piece), a.y + uy * (done + piece)};
+            add_segment(masks[in_dash ? 0 : 1], from, to, style.width, Cap::Butt);
+            done += piece;
+            remaining -= piece;
+            if (remaining <= 1e-9) {
+                slot = (slot + 1) % style.dash_count;
+                remaining = style.dashes[slot];
+                in_dash = !in_dash;
+            }
+        }
+    }
+}
+
+void stroke_path(const Canvas& canvas, CoverageMask* masks, const std::vector<Point>& points,
+                 bool closed, const StrokeStyle& style) {
+    if (points.empty()) return;
+    if (!style.pen_on && !style.dashed) return;
+    double pad = 0.75 * style.width + 1;
+    Bounds bounds = bounds_of(points);
+    if (style.dashed) {
+        rasterize(canvas, masks, bounds, pad, style.pen_on, style.pen, true, style.gap,
+                  [&](CoverageMask* m) { add_dashed_path(m, points, closed, style); });
+        return;
+    }
+    rasterize(canvas, masks, bounds, pad, true, style.pen, false, style.gap, [&](CoverageMask* m) {
+        size_t n = points.size();
+        if (n == 1) {
+            add_segment(m[0], points[0], points[0], style.width, style.cap);
+            return;
+        }
+        for (size_t i = 1; i < n; ++i)
+            add_segment(m[0], points[i - 1], points[i], style.width, style.cap);
+        if (closed) add_segment(m[0], points[n - 1], points[0], style.width, style.cap);
+    });
+}
+
+void fill_polygon(const Canvas& canvas, CoverageMask* masks, const std::vector<Point>& points,
+                  Rgb colour) {
+    if (points.size() < 3) return;
+    rasterize(canvas, masks, bounds_of(points), 0, true, colour, false, colour,
+              [&](CoverageMask* m) { m[0].add_polygon(points.data(), int(points.size())); });
+}
+
+// ---- the 8x8 bitmap font ------------------------------------------------------
+
+// Glyphs for the codes 32 to 126, eight rows each, top row first, the most
+// significant bit the leftmost column; glyphs use the left six columns.
+#include "graphics/font8x8.inc"
+
+const uint8_t k_blank_glyph[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+
+// Text in the bitmap font: each set bit a scale x scale block; a line feed
+// goes down 9 x scale pixels and back to x, every other byte advances
+// 6 x scale pixels. Glyphs wholly outside the canvas are passed over.
+void draw_text(const Canvas& canvas, int64_t x, int64_t y, int scale, Rgb colour, const char* text,
+               int64_t length) {
+    int64_t pen_x = x, pen_y = y;
+    int64_t step = 6 * int64_t(scale);
+    for (int64_t i = 0; i < length; ++i) {
+        uint8_t byte = uint8_t(text[i]);
+        if (byte == '\n') {
+            pen_x = x, pen_y += 9 * int64_t(scale);
+            continue;
+        }
+        int64_t left = pen_x, top = pen_y;
+        pen_x += step;
+        if (left >= canvas.x1 || left + 8 * scale <= canvas.x0 || top >= canvas.y1 ||
+            top + 8 * scale <= canvas.y0)
+            continue;
+        const uint8_t* rows = bitmap_glyph(byte);
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 8; ++column) {
+                if (!(rows[row] & (0x80 >> column))) continue;
+                for (int by = 0; by < scale; ++by)
+                    canvas.span(left + column * scale, left + column * scale + scale - 1,
+                                top + row * scale + by, colour);
+            }
+    }
+}
+
+// ---- the drawing state and the command reader ---------------------------------
+
+struct Transform {
+    int64_t tx = 0, ty = 0;
+    int64_t sx = 1, sy = 1;
+    int64_t rotation = 0;
+    ClipState clip;
+};
+
+struct DrawState {
+    Transform transform;
+    Transform stack[k_stack_depth];
+    int depth = 0;
+    bool anti_alias = true;
+    Cap cap = Cap::Butt;
+    bool pen_on = true;
+    bool gap_on = false;
+    Rgb pen;
+    Rgb gap;
+    Rgb fill;
+    bool fill_on = false;
+    double dashes[k_dash_slots] = {};
+    int dash_count = 0;
+    int64_t line_width = 1;
+    int64_t font_size = 12;
+    double cos_a = 1, sin_a = 0;
+
+    void rotation_changed() {
+        double a = double(transform.rotation) * k_pi / 180;
+        cos_a = std::cos(a), sin_a = std::sin(a);
+    }
+    double real_x(double x, double y) const {
+        return cos_a * (x * double(transform.sx)) - sin_a * (y * double(transform.sy)) +
+               double(transform.tx);
+    }
+    double real_y(double x, double y) const {
+        return sin_a * (x * double(transform.sx)) + cos_a * (y * double(transform.sy)) +
+               double(transform.ty);
+    }
+    // The integer form: rounded half away from zero.
+    IntPoint integer_point(double x, double y) const {
+        return {round_real(real_x(x, y)), round_real(real_y(x, y))};
+    }
+    // The exact form: an integer point lands on the centre of its pixel.
+    Point exact_point(double x, double y) const {
+        return {clamp_real(real_x(x, y) + 0.5), clamp_real(real_y(x, y) + 0.5)};
+    }
+    StrokeStyle stroke_style() const {
+        return {double(line_width),       cap, pen_on, pen,
+                gap_on && dash_count > 0, gap, dashes, dash_count};
+    }
+};
+
+struct Symbols {
+    Symbol* pen;
+    Symbol* fill_pen;
+    Symbol* line_width;
+    Symbol* color;
+    Symbol* flood;
+    Symbol* emboss;
+    Symbol* line;
+    Symbol* box;
+    Symbol* polygon;
+    Symbol* circle;
+    Symbol* ellipse;
+    Symbol* triangle;
+    Symbol* curve;
+    Symbol* spline;
+    Symbol* arc;
+    Symbol* image;
+    Symbol* gradient;
+    Symbol* text;
+    Symbol* font;
+    Symbol* translate;
+    Symbol* scale;
+    Symbol* rotate;
+    Symbol* skew;
+    Symbol* clip;
+    Symbol* push;
+    Symbol* pop;
+    Symbol* reset;
+    Symbol* anti_alias;
+    Symbol* line_cap;
+    Symbol* line_join;
+    Symbol* line_pattern;
+    // words read as values
+    Symbol* none;
+    Symbol* off;
+    Symbol* false_;
+    Symbol* round;
+    Symbol* square;
+    Symbol* projecting;
+    Symbol* closed;
+    Symbol* size;
+    Symbol* text_options[6];
+};
+
+const Symbols& symbols() {
+    static Symbols s = [] {
+        auto f = [](const char* name) { return intern(name)->folded; };
+        Symbols t{};
+        t.pen = f("pen"), t.fill_pen = f("fill-pen"), t.line_width = f("line-width");
+        t.color = f("color"), t.flood = f("flood"), t.emboss = f("emboss"), t.line = f("line");
+        t.box = f("box"), t.polygon = f("polygon"), t.circle = f("circle"),
+        t.ellipse = f("ellipse");
+        t.triangle = f("triangle"), t.curve = f("curve"), t.spline = f("spline"), t.arc = f("arc");
+        t.image = f("image"), t.gradient = f("gradient"), t.text = f("text"), t.font = f("font");
+        t.translate = f("translate"), t.scale = f("scale"), t.rotate = f("rotate");
+        t.skew = f("skew"), t.clip = f("clip"), t.push = f("push"), t.pop = f("pop");
+        t.reset = f("reset"), t.anti_alias = f("anti-alias"), t.line_cap = f("line-cap");
+        t.line_join = f("line-join"), t.line_pattern = f("line-pattern");
+        t.none = f("none"), t.off = f("off"), t.false_ = f("false"), t.round = f("round");
+        t.square = f("square"), t.projecting = f("projecting"), t.closed = f("closed");
+        t.size = f("size");
+        const char* options[6] = {"center", "right", "middle", "top", "bottom", "left"};
+        for (int i = 0; i < 6; ++i) t.text_options[i] = f(options[i]);
+        return t;
+    }();
+    return s;
+}
+
+bool is_word(const Value& v, Symbol* folded) {
+    return v.type == Type::Word && v.word.symbol->folded == folded;
+}
+
+class Drawer {
+   public:
+    Drawer(ImageBuffer* image, const Value& block) : m_image(image) {
+        Series* s = block.series;
+        int32_t start = std::clamp<int32_t>(block.index, 0, s->length);
+        m_at = series_values(s) + start;
+        m_end = series_values(s) + s->length;
+    }
+
+    void run() {
+        while (m_at < m_end) {
+            const Value& v = *m_at++;
+            if (v.type == Type::Word) command(v.word.symbol->folded);
+        }
+    }
+
+   private:
+    const Symbols& sym = symbols();
+
+    // ---- reading values ----
+    bool more() const { return m_at < m_end; }
+    const Value* peek() const { return more() ? m_at : nullptr; }
+    bool next_is(Type t) const { return more() && m_at->type == t; }
+    bool take_pair(IntPoint& p) {
+        if (!next_is(Type::Pair)) return false;
+        p = {clamp_coord(m_at->pair.x), clamp_coord(m_at->pair.y)};
+        ++m_at;
+        return true;
+    }
+    std::vector<IntPoint> take_pairs() {
+        std::vector<IntPoint> points;
+        IntPoint p;
+        while (take_pair(p)) points.push_back(p);
+        return points;
+    }
+    bool take_word(Symbol* folded) {
+        if (!more() || !is_word(*m_at, folded)) return false;
+        ++m_at;
+        return true;
+    }
+    void skip_one() {
+        if (more()) ++m_at;
+    }
+    bool next_is_none() const {
+        return more() && (m_at->type == Type::None || is_word(*m_at, sym.none));
+    }
+    // A number taken whatever follows: a non-number (taken too) counts as 0.
+    double take_any_number() {
+        if (!more()) return 0;
+        const Value& v = *m_at++;
+        return is_number(v) ? clamp_real(number_of(v)) : 0;
+    }
+
+    Canvas canvas() const { return Canvas(m_image, m_state.transform.clip); }
+    std::vector<Point> exact_points(const std::vector<IntPoint>& points) const {
+        std::vector<Point> out;
+        out.reserve(points.size());
+        for (const IntPoint& p : points)
+            out.push_back(m_state.exact_point(double(p.x), double(p.y)));
+        return out;
+    }
+    std::vector<Point> exact_points(const std::vector<Point>& points) const {
+        std::vector<Point> out;
+        out.reserve(points.size());
+        for (const Point& p : points) out.push_back(m_state.exact_point(p.x, p.y));
+        return out;
+    }
+    int64_t thickness() const { return std::max<int64_t>(m_state.line_width, 1) / 2; }
+
+    // ---- commands ----
+    void command(Symbol* w) {
+        if (w == sym.pen) return pen();
+        if (w == sym.fill_pen) return fill_pen();
+        if (w == sym.line_width) return line_width();
+        if (w == sym.color) return color();
+        if (w == sym.flood) return canvas().fill(m_state.fill_on ? m_state.fill : m_state.pen);
+        if (w == sym.emboss) return emboss_filter(m_image);
+        if (w == sym.line) return line();
+        if (w == sym.box) return box();
+        if (w == sym.polygon) return polygon(take_pairs());
+        if (w == sym.circle || w == sym.ellipse) return ellipse();
+        if (w == sym.triangle) return triangle();
+        if (w == sym.curve) return curve(false);
+        if (w == sym.spline) return curve(true);
+        if (w == sym.arc) return arc();
+        if (w == sym.image) return image();
+        if (w == sym.gradient) return gradient();
+        if (w == sym.text) return text();
+        if (w == sym.font) return font();
+        if (w == sym.translate) return translate();
+        if (w == sym.scale) return scale();
+        if (w == sym.rotate) return rotate();
+        if (w == sym.skew) return skip_one();
+        if (w == sym.clip) return clip();
+        if (w == sym.push) return push();
+        if (w == sym.pop) return pop();
+        if (w == sym.reset) return reset();
+        if (w == sym.anti_alias) return anti_alias();
+        if (w == sym.line_cap) return line_cap();
+        if (w == sym.line_join) return next_is(Type::Word) ? skip_one() : void();
+        if (w == sym.line_pattern) return line_pattern();
+    }
+
+    void pen() {
+        if (!more()) return;
+        const Value& first = *m_at;
+        if (first.type == Type::Tuple) {
+            m_state.pen = rgb_of(first), m_state.pen_on = true;
+        } else if (next_is_none()) {
+            m_state.pen = Rgb{}, m_state.pen_on = false;
+        } else {
+            m_state.pen = {0, 0, 0}, m_state.pen_on = true;
+        }
+        ++m_at;
+        m_state.gap_on = false;
+        if (next_is(Type::Tuple)) {
+            m_state.gap = rgb_of(*m_at++), m_state.gap_on = true;
+        } else if (next_is_none()) {
+            ++m_at;
+        }
+    }
+
+    void fill_pen() {
+        if (!more()) return;
+        m_state.fill = rgb_of(*m_at++);
+        m_state.fill_on = true;
+    }
+
+    void line_width() {
+        m_state.line_width = 1;
+        if (!more()) return;
+        const Value& v = *m_at++;
+        if (is_number(v)) m_state.line_width = integer_of(v);
+    }
+
+    void color() {
+        if (!more()) return;
+        canvas().fill(rgb_of(*m_at++));
+    }
+
+    void line() {
+        std::vector<IntPoint> points = take_pairs();
+        if (points.empty()) return;
+        if (!m_state.anti_alias) {
+            Canvas c = canvas();
+            for (size_t i = 1; i < points.size(); ++i) {
+                IntPoint a =
+                    m_state.integer_point(double(points[i - 1].x), double(points[i - 1].y));
+                IntPoint b = m_state.integer_point(double(points[i].x), double(points[i].y));
+                thick_segment(c, a.x, a.y, b.x, b.y, thickness(), m_state.pen);
+            }
+            return;
+        }
+        stroke_path(canvas(), m_masks, exact_points(points), false, m_state.stroke_style());
+    }
+
+    void box() {
+        IntPoint p1{0, 0}, p2{0, 0};
+        take_pair(p1);
+        take_pair(p2);
+        IntPoint corners[4] = {
+            m_state.integer_point(double(p1.x), double(p1.y)),
+            m_state.integer_point(double(p2.x), double(p1.y)),
+            m_state.integer_point(double(p2.x), double(p2.y)),
+            m_state.integer_point(double(p1.x), double(p2.y)),
+        };
+        Canvas c = canvas();
+        if (m_state.fill_on) fill_quad_aliased(c, corners, m_state.fill);
+        for (int i = 0; i < 4; ++i) {
+            const IntPoint& a = corners[i];
+            const IntPoint& b = corners[(i + 1) % 4];
+            thick_segment(c, a.x, a.y, b.x, b.y, thickness(), m_state.pen);
+        }
+    }
+
+    void polygon(const std::vector<IntPoint>& points) {
+        if (points.size() < 3) return;
+        std::vector<Point> exact = exact_points(points);
+        Canvas c = canvas();
+        if (m_state.fill_on) fill_polygon(c, m_masks, exact, m_state.fill);
+        stroke_path(c, m_masks, exact, true, m_state.stroke_style());
+    }
+
+    void triangle() {
+        std::vector<IntPoint> points;
+        IntPoint p;
+        while (points.size() < 3 && take_pair(p)) points.push_back(p);
+        if (points.size() == 3) polygon(points);
+    }
+
+    void ellipse() {
+        IntPoint centre{0, 0};
+        take_pair(centre);
+        double rx = 0, ry = 0;
+        if (more()) {
+            const Value& v = *m_at++;
+            if (v.type == Type::Pair) {
+                rx = double(clamp_coord(v.pair.x)), ry = double(clamp_coord(v.pair.y));
+            } else if (is_number(v)) {
+                rx = ry = clamp_real(number_of(v));
+            }
+        }
+        if (m_state.anti_alias)
+            ellipse_smooth(centre, rx, ry);
+        else
+            ellipse_aliased(centre, rx, ry);
+    }
+
+    // h = trunc(r * sqrt(1 - d^2 / radius^2)), 0 when radius < 1.
+    static int64_t half_chord(int64_t r, int64_t radius, int64_t d) {
+        if (radius < 1) return 0;
+        double q = double(d) / double(radius);
+        return truncate_real(double(r) * std::sqrt(std::max(0.0, 1 - q * q)));
+    }
+
+    void ellipse_aliased(IntPoint centre, double rx, double ry) {
+        IntPoint c = m_state.integer_point(double(centre.x), double(centre.y));
+        int64_t rx2 = truncate_real(double(std::llabs(m_state.transform.sx)) * rx);
+        int64_t ry2 = truncate_real(double(std::llabs(m_state.transform.sy)) * ry);
+        Canvas cv = canvas();
+        if (cv.empty()) return;
+        // Rows and columns are cut to the canvas first: the loops cost the
+        // visible part of the ellipse only.
+        int64_t dy_from = std::max(-ry2, cv.y0 - c.y), dy_to = std::min(ry2, cv.y1 - 1 - c.y);
+        if (m_state.fill_on)
+            for (int64_t dy = dy_from; dy <= dy_to; ++dy) {
+                int64_t h = half_chord(rx2, ry2, dy);
+                cv.span(c.x - h, c.x + h, c.y + dy, m_state.fill);
+            }
+        for (int64_t dy = dy_from; dy <= dy_to; ++dy) {
+            int64_t h = half_chord(rx2, ry2, dy);
+            cv.set(c.x - h, c.y + dy, m_state.pen);
+            cv.set(c.x + h, c.y + dy, m_state.pen);
+        }
+        // Per column, so that the flat top and bottom of the outline have no
+        // gaps between the rows' end pixels.
+        int64_t dx_from = std::max(-rx2, cv.x0 - c.x), dx_to = std::min(rx2, cv.x1 - 1 - c.x);
+        for (int64_t dx = dx_from; dx <= dx_to; ++dx) {
+            int64_t v = half_chord(ry2, rx2, dx);
+            cv.set(c.x + dx, c.y - v, m_state.pen);
+            cv.set(c.x + dx, c.y + v, m_state.pen);
+        }
+    }
+
+    void ellipse_smooth(IntPoint centre, double rx, double ry) {
+        Point c = m_state.exact_point(double(centre.x), double(centre.y));
+        double rx2 = clamp_real(std::fabs(double(m_state.transform.sx) * rx));
+        double ry2 = clamp_real(std::fabs(double(m_state.transform.sy) * ry));
+        if (std::isnan(rx2) || std::isnan(ry2)) return;
+        int64_t n = std::clamp<int64_t>(truncate_real(2 * std::max(rx2, ry2)), 32, 720);
+        std::vector<Point> points(static_cast<size_t>(n));
+        for (int64_t i = 0; i < n; ++i) {
+            double angle = 2 * k_pi * double(i) / double(n);
+            points[size_t(i)] = {c.x + rx2 * std::cos(angle), c.y + ry2 * std::sin(angle)};
+        }
+        Rgb colour = m_state.fill_on ? m_state.fill : m_state.pen;
+        Canvas cv = canvas();
+        if (m_state.fill_on) fill_polygon(cv, m_masks, points, colour);
+        StrokeStyle style = m_state.stroke_style();
+        style.pen = colour;
+        style.dashed = false;
+        stroke_path(cv, m_masks, points, true, style);
+    }
+
+    void curve(bool spline) {
+        bool closed = take_word(sym.closed);
+        if (next_is(Type::Integer)) ++m_at;
+        std::vector<IntPoint> given = take_pairs();
+        if (given.size() < 2) return;
+        std::vector<Point> p = exact_points(given);
+        std::vector<Point> path;
+        size_t n = p.size();
+        auto at = [&](int64_t i) {
+            return p[size_t(((i % int64_t(n)) + int64_t(n)) % int64_t(n))];
+        };
+        if (!spline && !closed && (n == 3 || n == 4)) {
+            for (int i = 0; i <= 24; ++i) {
+                double t = i / 24.0, s = 1 - t;
+                if (n == 3)
+                    path.push_back({s * s * p[0].x + 2 * s * t * p[1].x + t * t * p[2].x,
+                                    s * s * p[0].y + 2 * s * t * p[1].y + t * t * p[2].y});
+                else
+                    path.push_back({s * s * s * p[0].x + 3 * s * s * t * p[1].x +
+                                        3 * s * t * t * p[2].x + t * t * t * p[3].x,
+                                    s * s * s * p[0].y + 3 * s * s * t * p[1].y +
+                                        3 * s * t * t * p[2].y + t * t * t * p[3].y});
+            }
+        } else if (spline) {
+            auto mid = [](Point a, Point b) { return Point{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
+            for (size_t i = 0; i < n; ++i) {
+                Point start = (!closed && i == 0) ? p[0] : mid(at(int64_t(i) - 1), p[i]);
+                Point end = (!closed && i == n - 1) ? p[n - 1] : mid(p[i], at(int64_t(i) + 1));
+                for (int k = 0; k < 24; ++k) {
+                    double t = k / 24.0, s = 1 - t;
+                    path.push_back({s * s * start.x + 2 * s * t * p[i].x + t * t * end.x,
+                                    s * s * start.y + 2 * s * t * p[i].y + t * t * end.y});
+                }
+            }
+            path.push_back(closed ? path.front() : p[n - 1]);
+        } else {
+            size_t pieces = closed ? n : n - 1;
+            for (size_t i = 0; i < pieces; ++i) {
+                Point p1 = p[i], p2 = at(int64_t(i) + 1), p0, p3;
+                if (closed || i > 0)
+                    p0 = at(int64_t(i) - 1);
+                else
+                    p0 = {p1.x - (p2.x - p1.x), p1.y - (p2.y - p1.y)};
+                if (closed || i + 2 < n)
+                    p3 = at(int64_t(i) + 2);
+                else
+                    p3 = {p2.x + (p2.x - p1.x), p2.y + (p2.y - p1.y)};
+                for (int k = 0; k < 24; ++k) {
+                    double t = k / 24.0, t2 = t * t, t3 = t2 * t;
+                    auto f = [&](double a0, double a1, double a2, double a3) {
+                        return 0.5 *
+                               (2 * a1 + (a2 - a0) * t + (2 * a0 - 5 * a1 + 4 * a2 - a3) * t2 +
+                                (3 * a1 - a0 - 3 * a2 + a3) * t3);
+                    };
+                    path.push_back({f(p0.x, p1.x, p2.x, p3.x), f(p0.y, p1.y, p2.y, p3.y)});
+                }
+            }
+            path.push_back(closed ? p[0] : p[n - 1]);
+        }
+        Canvas cv = canvas();
+        if (closed && m_state.fill_on) fill_polygon(cv, m_masks, path, m_state.fill);
+        stroke_path(cv, m_masks, path, false, m_state.stroke_style());
+    }
+
+    void arc() {
+        IntPoint centre{0, 0};
+        double rx = 0, ry = 0, begin = 0, sweep = 0;
+        bool closed = false;
+        if (take_pair(centre)) {
+            if (more()) {
+                const Value& v = *m_at++;
+                if (v.type == Type::Pair)
+                    rx = double(clamp_coord(v.pair.x)), ry = double(clamp_coord(v.pair.y));
+                else if (is_number(v))
+                    rx = ry = clamp_real(number_of(v));
+            }
+            begin = take_any_number();
+            sweep = take_any_number();
+            closed = take_word(sym.closed);
+        }
+        int64_t n = std::clamp<int64_t>(truncate_real(std::fabs(sweep) / 2), 8, 720);
+        std::vector<Point> points;
+        for (int64_t i = 0; i <= n; ++i) {
+            double angle = (begin + sweep * double(i) / double(n)) * k_pi / 180;
+            points.push_back(m_state.exact_point(double(centre.x) + rx * std::cos(angle),
+                                                 double(centre.y) + ry * std::sin(angle)));
+        }
+        if (closed) points.push_back(m_state.exact_point(double(centre.x), double(centre.y)));
+        Canvas cv = canvas();
+        if (m_state.fill_on) fill_polygon(cv, m_masks, points, m_state.fill);
+        stroke_path(cv, m_masks, points, closed, m_state.stroke_style());
+    }
+
+    void image() {
+        if (!next_is(Type::Image)) return;
+        const Value& source_value = *m_at++;
+        IntPoint position{0, 0};
+        IntPoint size{0, 0};
+        bool sized = false;
+        take_pair(position);
+        if (take_pair(size)) sized = true;
+        ImageBuffer* source = image_buffer(source_value);
+        if (!source) return;
+        IntPoint corner = m_state.integer_point(double(position.x), double(position.y));
+        int64_t width =
+            sized && size.x != 0
+                ? size.x
+                : truncate_real(double(source->width) * std::fabs(double(m_state.transform.sx)));
+        int64_t height =
+            sized && size.y != 0
+                ? size.y
+                : truncate_real(double(source->height) * std::fabs(double(m_state.transform.sy)));
+        if (width < 1) width = source->width;
+        if (height < 1) height = source->height;
+        Canvas cv = canvas();
+        int64_t i0 = std::max<int64_t>(0, cv.x0 - corner.x), i1 = std::min(width, cv.x1 - corner.x);
+        int64_t j0 = std::max<int64_t>(0, cv.y0 - corner.y),
+                j1 = std::min(height, cv.y1 - corner.y);
+        for (int64_t j = j0; j < j1; ++j) {
+            int64_t sy = int64_t(__int128(source->height) * j / height);
+            for (int64_t i = i0; i < i1; ++i) {
+                int64_t sx = int64_t(__int128(source->width) * i / width);
+                const uint8_t* s =
+                    source->pixels +
+                    (size_t(sy) * size_t(source->width) + size_t(sx)) * k_pixel_bytes;
+                cv.set(corner.x + i, corner.y + j, {s[0], s[1], s[2]});
+            }
+        }
+    }
+
+    void gradient() {
+        IntPoint ignored;
+        take_pair(ignored);
+        Rgb first = m_state.pen, second = m_state.fill;
+        if (more()) first = rgb_of(*m_at++);
+        if (more()) second = rgb_of(*m_at++);
+        Canvas cv = canvas();
+        int64_t height = m_image->height;
+        for (int64_t y = cv.y0; y < cv.y1; ++y) {
+            int u = height > 1 ? int(y * 255 / (height - 1)) : 0;
+            auto mix = [u](uint8_t a, uint8_t b) { return uint8_t((a * (255 - u) + b * u) / 255); };
+            cv.span(cv.x0, cv.x1 - 1, y,
+                    {mix(first.r, second.r), mix(first.g, second.g), mix(first.b, second.b)});
+        }
+    }
+
+    void text() {
+        while (more() && m_at->type == Type::Word) {
+            bool option = false;
+            for (Symbol* s : sym.text_options) option = option || m_at->word.symbol->folded == s;
+            if (!option) break;
+            ++m_at;
+        }
+        IntPoint position{0, 0};
+        take_pair(position);
+        if (!next_is(Type::String)) return;
+        const Value& string = *m_at++;
+        if (next_is(Type::Block)) ++m_at;
+        int64_t k = m_state.font_size <= 4 ? 1 : (m_state.font_size + 4) / 9;
+        int64_t scale = std::clamp<int64_t>(
+            round_real(double(k) * std::fabs(double(m_state.transform.sx))), 1, 8);
+        IntPoint corner = m_state.integer_point(double(position.x), double(position.y));
+        Rgb colour = m_state.fill_on ? m_state.fill : m_state.pen;
+        Series* s = string.series;
+        int32_t start = std::clamp<int32_t>(string.index, 0, s->length);
+        draw_text(canvas(), corner.x, corner.y, int(scale), colour, series_text(s) + start,
+                  s->length - start);
+    }
+
+    void font() {
+        if (!more()) return;
+        const Value& v = *m_at++;
+        if (v.type == Type::Integer) {
+            m_state.font_size = v.integer;
+        } else if (v.type == Type::Block) {
+            Series* s = v.series;
+            for (int32_t i = std::max(v.index, 0); i + 1 < s->length; ++i) {
+                const Value& w = series_values(s)[i];
+                const Value& n = series_values(s)[i + 1];
+                if (w.type == Type::SetWord && w.word.symbol->folded == sym.size &&
+                    n.type == Type::Integer) {
+                    m_state.font_size = n.integer;
+                    break;
+                }
+            }
+        } else if (v.type == Type::Word) {
+            Value* bound = lookup_word(v);
+            if (!bound || bound->type != Type::Object) return;
+            Value* size = scope_find(bound->object, intern("size"));
+            if (size && size->type == Type::Integer) m_state.font_size = size->integer;
+        }
+        m_state.font_size = std::clamp<int64_t>(m_state.font_size, -k_coord_limit, k_coord_limit);
+    }
+
+    void translate() {
+        IntPoint p;
+        if (take_pair(p)) m_state.transform.tx = p.x, m_state.transform.ty = p.y;
+    }
+
+    void scale() {
+        Transform& t = m_state.transform;
+        IntPoint p;
+        if (take_pair(p)) {
+            t.sx = p.x, t.sy = p.y;
+        } else if (more() && is_number(*m_at)) {
+            t.sx = t.sy = integer_of(*m_at++);
+        } else {
+            t.sx = t.sy = 1;
+        }
+    }
+
+    void rotate() {
+        m_state.transform.rotation = (more() && is_number(*m_at)) ? integer_of(*m_at++) % 360 : 0;
+        m_state.rotation_changed();
+    }
+
+    void clip() {
+        ClipState& c = m_state.transform.clip;
+        IntPoint p, size;
+        if (take_pair(p)) {
+            c.x1 = p.x, c.y1 = p.y;
+            if (take_pair(size)) c.x2 = p.x + size.x, c.y2 = p.y + size.y;
+        }
+        c.on = true;
+    }
+
+    void push() {
+        if (m_state.depth < k_stack_depth) m_state.stack[m_state.depth++] = m_state.transform;
+    }
+    void pop() {
+        if (m_state.depth == 0) return;
+        m_state.transform = m_state.stack[--m_state.depth];
+        m_state.rotation_changed();
+    }
+    void reset() {
+        m_state.transform = Transform{};
+        m_state.depth = 0;
+        m_state.anti_alias = true;
+        m_state.cap = Cap::Butt;
+        m_state.rotation_changed();
+    }
+
+    void anti_alias() {
+        if (next_is(Type::Logic)) {
+            m_state.anti_alias = m_at++->logic != 0;
+        } else if (next_is(Type::Word)) {
+            Symbol* w = m_at++->word.symbol->folded;
+            m_state.anti_alias = !(w == sym.off || w == sym.false_ || w == sym.none);
+        }
+    }
+
+    void line_cap() {
+        if (!next_is(Type::Word)) return;
+        Symbol* w = m_at++->word.symbol->folded;
+        m_state.cap = w == sym.round                             ? Cap::Round
+                      : (w == sym.square || w == sym.projecting) ? Cap::Square
+                                                                 : Cap::Butt;
+    }
+
+    void line_pattern() {
+        m_state.dash_count = 0;
+        if (next_is_none()) {
+            ++m_at;
+            return;
+        }
+        while (m_state.dash_count < k_dash_slots && more() && is_number(*m_at)) {
+            double d = number_of(*m_at++);
+            if (std::isnan(d) || d < 0) d = 0;
+            d = std::min(d, k_real_limit);
+            m_state.dashes[m_state.dash_count++] = d > 0 ? d : 1e-6;
+        }
+    }
+
+    ImageBuffer* m_image;
+    const Value* m_at;
+    const Value* m_end;
+    DrawState m_state;
+    CoverageMask m_masks[2];
+};
+
+}  // namespace
+
+const uint8_t* bitmap_glyph(uint8_t byte) {
+    if (byte < 32 || byte > 126) return k_blank_glyph;
+    return k_font8x8[byte - 32];
+}
+
+void draw_bitmap_text(ImageBuffer* image, int64_t x, int64_t y, int scale, const uint8_t rgb[3],
+                      const char* text, int64_t length) {
+    if (!image || !image->pixels) return;
+    draw_text(Canvas(image, ClipState{}), x, y, std::clamp(scale, 1, 8),
+              Rgb{rgb[0], rgb[1], rgb[2]}, text, length);
+}
+
+void emboss_filter(ImageBuffer* image) {
+    if (!image || !image->pixels) return;
+    int64_t w = image->width, h = image->height;
+    size_t row_bytes = size_t(w) * k_pixel_bytes;
+    // The filter reads the colours as they were before it: the rows above
+    // and at y are kept as copies (the one above is already overwritten in
+    // the image), the row below is still untouched.
+    std::vector<uint8_t> above(image->pixels, image->pixels + row_bytes), current(row_bytes);
+    static const int kernel[3][3] = {{-1, -1, 0}, {-1, 0, 1}, {0, 1, 1}};
+    for (int64_t y = 0; y < h; ++y) {
+        uint8_t* row = image->pixels + size_t(y) * row_bytes;
+        std::memcpy(current.data(), row, row_bytes);
+        const uint8_t* rows[3] = {above.data(), current.data(),
+                                  y + 1 < h ? row + row_bytes : current.data()};
+        for (int64_t x = 0; x < w; ++x) {
+            int sums[3] = {127, 127, 127};
+            for (int dy = 0; dy < 3; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int k = kernel[dy][dx + 1];
+                    if (!k) continue;
+                    int64_t sx = std::clamp<int64_t>(x + dx, 0, w - 1);
+                    const uint8_t* s = rows[dy] + size_t(sx) * k_pixel_bytes;
+                    for (int c = 0; c < 3; ++c) sums[c] += k * s[c];
+                }
+            uint8_t* p = row + size_t(x) * k_pixel_bytes;
+            for (int c = 0; c < 3; ++c) p[c] = uint8_t(std::clamp(sums[c], 0, 255));
+        }
+        std::swap(above, current);
+    }
+}
+
+void draw_block(ImageBuffer* image, const Value& commands) {
+    if (!image || !image->pixels || image->width < 1 || image->height < 1) return;
+    if (!is_block_type(commands.type) || !commands.series) return;
+    Drawer(image, commands).run();
+}
+
+void draw_block(const Value& image, const Value& commands) {
+    if (image.type != Type::Image) return;
+    draw_block(image_buffer(image), commands);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,189 @@
+#include "fuzz_support.h"
+
+#include <gc/gc.h>
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "boot/boot.h"
+#include "core/gc.h"
+#include "core/scope.h"
+#include "core/series.h"
+#include "core/symbol.h"
+#include "eval/error.h"
+#include "eval/eval.h"
+#include "text/text.h"
+
+namespace kelvo {
+void init_stack_guard(void* base);
+}
+
+namespace kelvo::fuzz {
+
+namespace {
+
+// Words whose values reach outside the process: files and directories,
+// processes and the shell, the network and ports, native libraries,
+// windows and requesters, the console's input, sleeping, quitting, and the
+// two natives that would bind a fresh native to any of these by name.
+constexpr const char* k_refused[] = {
+    "write",
+    "save",
+    "delete",
+    "rename",
+    "make-dir",
+    "change-dir",
+    "delete-dir",
+    "list-dir",
+    "in-dir",
+    "echo",
+    "create-link",
+    "read",
+    "load",
+    "open",
+    "close",
+    "read-io",
+    "write-io",
+    "update",
+    "query",
+    "launch",
+    "run",
+    "call",
+    "browse",
+    "do-browser",
+    "set-browser-path",
+    "access-os",
+    "routine",
+    "library",
+    "free",
+    "secure",
+    "view",
+    "unview",
+    "show",
+    "hide",
+    "do-events",
+    "alert",
+    "request-file",
+    "local-request-file",
+    "init-view-system",
+    "input",
+    "ask",
+    "confirm",
+    "more",
+    "wait",
+    "quit",
+    "halt",
+    "recycle",
+    "set-env",
+    "native",
+    "action",
+    "send",
+    "trace",
+    "q",
+    "cd",
+    "ls",
+    "rm",
+};
+
+// Collector heap past which an input's allocation raises "no-memory".
+constexpr size_t k_heap_cap = size_t(1) << 30;
+
+// The root scope's values as boot left them (a static: the collector scans
+// it, so the values stay reachable).
+Value* g_root_values = nullptr;
+int32_t g_root_count = -1;
+bool g_evaluated = false;
+
+// The top of this thread's stack, where the evaluator's depth guard counts
+// from (the fuzzer calls each input from different depths).
+void* stack_top() {
+    pthread_attr_t attributes;
+    void* low = nullptr;
+    size_t size = 0;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return nullptr;
+    pthread_attr_getstack(&attributes, &low, &size);
+    pthread_attr_destroy(&attributes);
+    return static_cast<char*>(low) + size;
+}
+
+void* heap_exhausted(size_t) {
+    raise_error("no-memory");
+}
+
+void refuse_host_natives() {
+    // Calling a refused word raises "not-defined" for this word.
+    Value refusal = evaluate(code("does [refused-by-the-fuzz-harness]"));
+    for (const char* name : k_refused)
+        if (Value* slot = scope_find(g_root_scope, intern(name))) *slot = refusal;
+}
+
+void take_snapshot() {
+    g_root_count = g_root_scope->count;
+    g_root_values = gc_array<Value>(size_t(g_root_count));
+    std::memcpy(static_cast<void*>(g_root_values), g_root_scope->values,
+                sizeof(Value) * size_t(g_root_count));
+}
+
+// Puts the root scope back as boot left it: words an input added are
+// dropped and words it changed get their values back. Series and objects
+// an input changed in place stay changed.
+void restore_root_scope() {
+    if (g_root_scope->count != g_root_count) scope_truncate(g_root_scope, g_root_count);
+    std::memcpy(static_cast<void*>(g_root_scope->values), g_root_values,
+                sizeof(Value) * size_t(g_root_count));
+}
+
+}  // namespace
+
+void boot_interpreter() {
+    static bool booted = false;
+    if (booted) return;
+    booted = true;
+    setenv("K2_SKIP_VIEW", "1", 1);
+    setenv("K2_LOOP_LIMIT", "100", 1);
+    gc_init();
+    init_stack_guard(stack_top());
+    boot();
+    GC_set_max_heap_size(k_heap_cap);
+    GC_set_oom_fn(heap_exhausted);
+    run_input([] { refuse_host_natives(); });
+    take_snapshot();
+    g_evaluated = false;
+}
+
+void run_input(void (*work)(void*), void* context) {
+    boot_interpreter();
+    try {
+        ErrorTrap trap;
+        work(context);
+    } catch (const ScriptError&) {
+    } catch (const ThrowSignal&) {
+    } catch (const QuitSignal&) {
+    }
+    g_pending_exit = ExitNone;
+    if (g_evaluated && g_root_values) restore_root_scope();
+    g_evaluated = false;
+}
+
+Value evaluate(const Value& block) {
+    g_evaluated = true;
+    return do_block(block);
+}
+
+Value code(std::string_view text) {
+    return scan_text(text.data(), text.size());
+}
+
+std::string_view molded(const Value& v) {
+    Value text = mold_value(v, true);
+    return {series_text(text.series), size_t(text.series->length)};
+}
+
+void fuzz_fault(const char* what, std::string_view detail) {
+    std::fprintf(stderr, "fuzz fault: %s\n%.*s\n", what, int(detail.size()), detail.data());
+    std::abort();
+}
+
+}  // namespace kelvo::fuzz

@@ -1,0 +1,113 @@
+; The coverage rasterizer: filled polygons and anti-aliased strokes.
+; Points land on pixel centres (x + 0.5, y + 0.5); each pixel row is sampled
+; on 32 sub-scanlines, so a pixel half inside an edge gets coverage 1/2 and
+; the colour round(old / 2 + new / 2).
+
+px: func [img x y] [pick img y * img/size/x + x + 1]
+; red channel of a row of pixels, from x = 0
+reds: func [img y /local s] [
+    s: copy [] repeat x img/size/x [append s first px img x - 1 y] s
+]
+
+; a filled square: full inside, half on an edge, a quarter at a corner
+img: draw 8x8 [pen none fill-pen 255.0.0 polygon 2x2 6x2 6x6 2x6]
+print [px img 3 3 px img 2 3 px img 2 2 px img 6 6 px img 1 1 px img 7 4]
+; expect: 255.0.0.0 128.0.0.0 64.0.0.0 64.0.0.0 0.0.0.0 0.0.0.0
+; the pen is off only for a none value or the word none; other values give black
+img: draw 8x8 compose [pen (none) fill-pen 255.0.0 polygon 2x2 6x2 6x6 2x6]
+print px img 2 3                                      ; expect: 128.0.0.0
+; (a black outline one pixel wide, centred on the edge, covers the edge pixel)
+img: draw 8x8 [pen "x" fill-pen 255.0.0 polygon 2x2 6x2 6x6 2x6]
+print [px img 2 3 px img 3 3]                         ; expect: 0.0.0.0 255.0.0.0
+; blending also blends the transparency byte
+img: draw make image! [8x8 0.0.0 200] [pen none fill-pen 0.255.0 polygon 2x2 6x2 6x6 2x6]
+print [px img 3 3 px img 2 3 px img 0 0]              ; expect: 0.255.0.0 0.128.0.100 0.0.0.200
+
+; non-zero winding: a star's centre (winding 2) is filled; an inner loop
+; drawn the other way round (winding 0) is a hole
+img: draw 21x21 [pen none fill-pen 255.0.0 polygon 10x0 16x20 0x7 20x7 4x20]
+print [px img 10 10 px img 1 1]                       ; expect: 255.0.0.0 0.0.0.0
+img: draw 12x12 [pen none fill-pen 255.0.0 polygon 0x0 11x0 11x11 0x11 0x0 3x3 3x8 8x8 8x3 3x3]
+print [px img 5 5 px img 1 5 px img 3 5]              ; expect: 0.0.0.0 255.0.0.0 128.0.0.0
+; the same inner loop drawn the same way round adds up to winding 2: filled
+img: draw 12x12 [pen none fill-pen 255.0.0 polygon 0x0 11x0 11x11 0x11 0x0 3x3 8x3 8x8 3x8 3x3]
+print px img 5 5                                      ; expect: 255.0.0.0
+
+; polygons need three points; triangles exactly three pairs
+img: draw 6x6 [polygon 0x0 5x0 box 0x0 2x2]
+print [px img 4 0 px img 2 0]                         ; expect: 0.0.0.0 255.255.255.0
+img: draw 6x6 [fill-pen 255.0.0 triangle 0x0 5x0 "x" 0x5]
+print px img 1 1                                      ; expect: 0.0.0.0
+img: draw 6x6 [pen none fill-pen 255.0.0 triangle 0x0 5x0 0x5]
+print [px img 1 1 px img 4 4]                         ; expect: 255.0.0.0 0.0.0.0
+
+; an anti-aliased filled circle is filled and outlined in the fill colour
+img: draw 21x21 [pen 0.0.255 fill-pen 255.0.0 circle 10x10 6]
+blue: 0 repeat i 441 [blue: blue + third img/:i]
+print [blue px img 10 10 px img 10 1 px img 10 17]    ; expect: 0 255.0.0.0 0.0.0.0 0.0.0.0
+; unfilled, only the outline shows, in the pen colour (a 32-sided polygon,
+; so the pixels at the radius are not quite fully covered)
+img: draw 21x21 [pen 0.0.255 circle 10x10 6]
+print [px img 10 10 px img 10 4 px img 16 10]         ; expect: 0.0.0.0 0.0.250.0 0.0.249.0
+; ellipse axes stay aligned with the image under rotation
+img: draw 21x21 [pen none fill-pen 255.0.0 rotate 90 translate 20x0 ellipse 10x10 8x2]
+print [px img 17 10 px img 10 17]                     ; expect: 255.0.0.0 0.0.0.0
+
+; caps of a 2-pixel line along row 5: butt ends at the points, square caps
+; reach one half-width further, round caps add a disc (whose coverage adds
+; to the line's where they overlap)
+foreach cap [butt square round] [
+    img: draw 12x12 compose [line-cap (cap) line-width 2 pen 255.0.0 line 2x5 8x5]
+    print [cap reds img 5 reds img 4]
+]
+; expect: butt 0 0 128 255 255 255 255 255 128 0 0 0 0 0 64 128 128 128 128 128 64 0 0 0
+; expect: square 0 128 255 255 255 255 255 255 255 128 0 0 0 64 128 128 128 128 128 128 128 64 0 0
+; expect: round 0 116 255 255 255 255 255 255 255 116 0 0 0 20 180 147 128 128 128 147 180 20 0 0
+; a single point strokes as a dot with the cap
+img: draw 5x5 [line-width 3 line 2x2]
+print [px img 2 2 px img 1 2 px img 0 2]              ; expect: 255.255.255.0 255.255.255.0 0.0.0.0
+
+; dashes need lengths and a gap colour: 4 and 2 alone draw a solid line;
+; with the gap colour the line alternates 4 red and 2 blue
+img: draw 13x5 [pen 255.0.0 line-pattern 4 2 line 0x2 12x2]
+print reds img 2                                      ; expect: 128 255 255 255 255 255 255 255 255 255 255 255 128
+img: draw 13x5 [pen 255.0.0 0.0.255 line-pattern 4 2 line 0x2 12x2]
+print [px img 2 2 px img 4 2 px img 5 2 px img 6 2 px img 8 2 px img 11 2]
+; expect: 255.0.0.0 128.0.64.0 0.0.255.0 128.0.64.0 255.0.0.0 0.0.255.0
+; with the pen off only the gaps are drawn; an odd count swaps the roles
+img: draw 13x5 [pen none 0.0.255 line-pattern 4 2 line 0x2 12x2]
+print [px img 2 2 px img 5 2]                         ; expect: 0.0.0.0 0.0.255.0
+img: draw 13x5 [pen 255.0.0 0.0.255 line-pattern 2 line 0x2 12x2]
+print [px img 1 2 px img 2 2 px img 3 2 px img 5 2]   ; expect: 255.0.0.0 128.0.64.0 0.0.255.0 255.0.0.0
+; a new pen without a gap colour, or line-pattern none, makes lines solid again
+img: draw 13x5 [pen 255.0.0 0.0.255 line-pattern 4 2 pen 255.0.0 line 0x2 12x2]
+print px img 5 2                                      ; expect: 255.0.0.0
+img: draw 13x5 [pen 255.0.0 0.0.255 line-pattern 4 2 line-pattern none line 0x2 12x2]
+print px img 5 2                                      ; expect: 255.0.0.0
+
+; anti-alias switch: words off, false, none and a false logic turn it off
+; (other words, like no, turn it on)
+seen: copy []
+foreach switch [[off] [false] [none] [no]] [
+    img: draw 4x4 compose [anti-alias (switch) line 0x0 3x3]
+    append seen px img 1 0
+]
+print seen                                            ; expect: 0.0.0.0 0.0.0.0 0.0.0.0 64.64.64.0
+img: draw 4x4 compose [anti-alias (false) pen 0.255.0 line 0x0 3x3]
+print px img 1 0                                      ; expect: 0.0.0.0
+
+; arcs: n + 1 points from the begin angle through the sweep; closed adds
+; the centre, making a pie slice
+img: draw 21x21 [pen none fill-pen 255.0.0 arc 10x10 8 0 90 closed]
+print [px img 13 13 px img 7 13 px img 13 7]          ; expect: 255.0.0.0 0.0.0.0 0.0.0.0
+img: draw 21x21 [pen 0.255.0 arc 10x10 8 0 180]
+print [px img 18 10 px img 2 10 px img 10 18 px img 10 2]   ; expect: 0.127.0.0 0.127.0.0 0.255.0.0 0.0.0.0
+
+; curves: a quadratic through its middle point at t = 1/2; a closed spline
+; filled inside
+img: draw 21x21 [pen 255.0.0 curve 2x2 10x18 18x2]
+print [px img 10 10 px img 10 16]                     ; expect: 250.0.0.0 0.0.0.0
+img: draw 21x21 [pen none fill-pen 255.0.0 spline closed 3x3 17x3 17x17 3x17]
+print [px img 10 10 px img 1 1]                       ; expect: 255.0.0.0 0.0.0.0
+img: draw 21x21 [pen 255.0.0 curve 1x10 7x4 13x16 19x10]
+print [px img 1 10 px img 19 10 px img 10 19]         ; expect: 117.0.0.0 117.0.0.0 0.0.0.0
