@@ -2,14 +2,18 @@
 # `make fuzz` runs every fuzz target for FUZZ_TIME seconds each and
 # `make fuzz-smoke` for FUZZ_SMOKE_TIME seconds each (as CI does). All
 # install the Debian packages they need first (as root, with apt-get).
+# `make install` puts kelvo-view in $(DESTDIR)$(PREFIX)/bin; `make uninstall`
+# takes it away again.
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_RELEASE ?= build-release
 BUILD_FUZZ ?= build-fuzz
 FUZZ_TIME ?= 180
 FUZZ_SMOKE_TIME ?= 10
 FUZZ_TARGETS ?=
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 
 PACKAGES = build-essential cmake pkg-config ccache python3 libgc-dev zlib1g-dev libssl-dev \
            libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev libsdl2-dev python3-pil clang \
@@ -19,7 +23,7 @@ BENCH_PACKAGES = lua5.4 tcl8.6 python3 python3-pil
 CHECK_PACKAGES = clang-format python3
 
 .PHONY: all run test test-fast test-asan bench deps bench-deps check-deps build build-asan build-fuzz \
-        fuzz fuzz-smoke clean format check
+        fuzz fuzz-smoke clean format check install uninstall build-release
 
 all: build
 
@@ -39,6 +43,11 @@ build:
 build-asan:
 	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON > /dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
+
+# The optimised build packagers make (-O3), which warns where -O2 does not.
+build-release:
+	@cmake -S . -B $(BUILD_RELEASE) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake --build $(BUILD_RELEASE) -j $(JOBS)
 
 # The fuzz targets: clang with libFuzzer and the sanitizers, in its own tree.
 build-fuzz:
@@ -68,6 +77,13 @@ test-asan: deps build-asan
 bench: deps bench-deps build
 	@python3 bench/run.py --binary $(BUILD)/kelvo-view
 
+# DESTDIR is read by cmake --install from the environment.
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	rm -f "$(DESTDIR)$(PREFIX)/bin/kelvo-view"
+
 format:
 	@clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h')
 
@@ -84,4 +100,4 @@ check: check-deps
 	    rm -f $$tmp; exit 1; fi; rm -f $$tmp
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_RELEASE) $(BUILD_FUZZ)

@@ -227,6 +227,7 @@ void run_module(const Value& block, const char* name) {
         std::fflush(stdout);
         std::fprintf(stderr, "** module %s stopped: %s %s %s\n", name, r.id.c_str(),
                      r.detail1.c_str(), r.detail2.c_str());
+        print_error_where();
     }
     g_current_scope = scope;
     g_pending_exit = ExitNone;
@@ -366,14 +367,18 @@ void boot() {
     }
 }
 
-Value run_top_level(const Value& block) {
+Value run_top_level(const Value& block, bool* failed) {
     Value result = none_value();
+    if (failed) *failed = false;
+    g_eval.located_series = nullptr;
     try {
         ErrorTrap trap;
         result = do_block(block);
     } catch (const ScriptError&) {
         print_script_error();
+        print_error_where();
         result = none_value();
+        if (failed) *failed = true;
     }
     g_pending_exit = ExitNone;
     return result;

@@ -1,5 +1,9 @@
 // Program entry: boot, banner, then the console, one line of --do code, or a
 // script file, chosen by the command line.
+//
+// Exit status: 0 for every normal end, 1 when a script or --do text was
+// stopped by an error (the console reports an error and goes on). `quit`
+// and `halt` end with 0 from wherever they are called.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,30 +36,40 @@ void console_step(Step step) {
         step();
     } catch (const ScriptError&) {
         print_script_error();
+        print_error_where();
     }
 }
 
 void console_loop() {
     static char line[k_line_buffer];
+    int32_t line_number = 0;
     for (;;) {
         std::fputs(">> ", stdout);
         std::fflush(stdout);
         if (!std::fgets(line, sizeof line, stdin)) return;
+        line_number++;
         size_t length = std::strlen(line);
         if (length == 0 || line[0] == '\n' || line[0] == '\r') continue;
         console_step([&] {
-            Value result = run_top_level(load_text(line, length));
+            Value result = run_top_level(load_text(line, length, nullptr, "console", line_number));
             if (result.type == Type::None || result.type == Type::Unset) return;
             std::printf("== %s\n", mold_text(result));
         });
     }
 }
 
-void run_script(const char* path) {
+// The exit status of a script or --do run.
+int status_of(const Value& block) {
+    bool failed = false;
+    run_top_level(block, &failed);
+    return failed ? 1 : 0;
+}
+
+int run_script(const char* path) {
     Value header = none_value();
     Value block = load_script_file(path, &header);
     record_script_header(header);
-    run_top_level(block);
+    return status_of(block);
 }
 
 int run(int argc, char** argv) {
@@ -67,18 +81,10 @@ int run(int argc, char** argv) {
     }
     for (int i = 1; i < argc; i++) {
         const char* a = argv[i];
-        if (a[0] != '-') {
-            run_script(a);
-            return 0;
-        }
-        if (!std::strcmp(a, "-s") && i + 1 < argc) {
-            run_script(argv[i + 1]);
-            return 0;
-        }
-        if (!std::strcmp(a, "--do") && i + 1 < argc) {
-            run_top_level(load_text(argv[i + 1], std::strlen(argv[i + 1])));
-            return 0;
-        }
+        if (a[0] != '-') return run_script(a);
+        if (!std::strcmp(a, "-s") && i + 1 < argc) return run_script(argv[i + 1]);
+        if (!std::strcmp(a, "--do") && i + 1 < argc)
+            return status_of(load_text(argv[i + 1], std::strlen(argv[i + 1]), nullptr, "--do"));
         if (!std::strcmp(a, "-v") || !std::strcmp(a, "--version")) {
             std::printf("KELVO/Zare %s (%s)\n", k_version, k_build_tag);
             return 0;
@@ -106,6 +112,7 @@ int main(int argc, char** argv) {
     } catch (const kelvo::ScriptError&) {
         // An error that no catch point took.
         kelvo::print_script_error();
+        kelvo::print_error_where();
         status = 1;
     }
     std::fflush(stdout);

@@ -76,10 +76,59 @@ void series_append_text(Series* s, const char* text) {
     series_append_bytes(s, text, int64_t(std::strlen(text)));
 }
 
+namespace {
+
+void reserve_lines(LineTable* t, int32_t needed) {
+    if (t->capacity >= needed) return;
+    int32_t c = t->capacity ? t->capacity : 8;
+    while (c < needed) c = c > INT32_MAX / 2 ? INT32_MAX : c * 2;
+    auto* fresh = static_cast<int32_t*>(gc_alloc_bytes(sizeof(int32_t) * size_t(c)));
+    if (t->count) std::memcpy(fresh, t->lines, sizeof(int32_t) * size_t(t->count));
+    t->lines = fresh;
+    t->capacity = c;
+}
+
+// Inserted values have no known line; removed ones take theirs along.
+void shift_lines(Series* s, int32_t position, int32_t inserted, int32_t removed) {
+    LineTable* t = s->lines;
+    if (!t || position >= t->count) return;
+    if (inserted > 0) {
+        reserve_lines(t, t->count + inserted);
+        std::memmove(t->lines + position + inserted, t->lines + position,
+                     sizeof(int32_t) * size_t(t->count - position));
+        std::memset(t->lines + position, 0, sizeof(int32_t) * size_t(inserted));
+        t->count += inserted;
+        return;
+    }
+    int32_t k = removed < t->count - position ? removed : t->count - position;
+    std::memmove(t->lines + position, t->lines + position + k,
+                 sizeof(int32_t) * size_t(t->count - position - k));
+    t->count -= k;
+}
+
+}  // namespace
+
+void series_note_line(Series* s, int32_t position, const char* source, int32_t line) {
+    if (!s->lines) {
+        s->lines = gc_new<LineTable>();
+        s->lines->source = source;
+    }
+    LineTable* t = s->lines;
+    if (position != t->count) return;
+    reserve_lines(t, t->count + 1);
+    t->lines[t->count++] = line;
+}
+
+int32_t series_line_at(const Series* s, int32_t position) {
+    const LineTable* t = s ? s->lines : nullptr;
+    return t && position >= 0 && position < t->count ? t->lines[position] : 0;
+}
+
 void series_insert_span(Series* s, int32_t position, const void* items, int32_t count) {
     if (count <= 0) return;
     if (position < 0) position = 0;
     if (position > s->length) position = s->length;
+    shift_lines(s, position, count, 0);
     series_ensure(s, int64_t(s->length) + count);
     int size = element_size(s);
     uint8_t* base = series_bytes(s);
@@ -104,6 +153,7 @@ int32_t series_remove(Series* s, int32_t position, int32_t count) {
     if (position > s->length) return position;
     int32_t k = count < s->length - position ? count : s->length - position;
     if (k <= 0) return position;
+    shift_lines(s, position, 0, k);
     int size = element_size(s);
     uint8_t* base = series_bytes(s);
     std::memmove(base + size_t(position) * size, base + size_t(position + k) * size,
@@ -121,6 +171,7 @@ void series_set_length(Series* s, int32_t length) {
     if (s->kind == SeriesKind::Values && length > s->length)
         std::memset(series_values(s) + s->length, 0, size_t(length - s->length) * sizeof(Value));
     s->length = length;
+    if (s->lines && s->lines->count > length) s->lines->count = length;
     terminate(s);
 }
 
@@ -134,6 +185,11 @@ Series* series_copy(Series* s, int32_t from, int32_t count) {
                 size_t(count) * element_size(s));
     fresh->length = count;
     terminate(fresh);
+    if (s->lines && from < s->lines->count) {
+        int32_t known = s->lines->count - from < count ? s->lines->count - from : count;
+        for (int32_t i = 0; i < known; i++)
+            series_note_line(fresh, i, s->lines->source, s->lines->lines[from + i]);
+    }
     return fresh;
 }
 

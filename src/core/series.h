@@ -23,12 +23,26 @@ namespace kelvo {
 
 enum class SeriesKind : int32_t { Bytes = 3, Text = 5, Values = 10 };
 
+// Where the values of a scanned block came from, for error reports: the
+// source's name ("--do", "console" or a file path) and, for each position
+// below `count`, the line its value started on (0: not known). The scanner
+// fills it for blocks it reads from a named source; `series_copy` copies the
+// part it copies; inserts and removals keep it in step. The value cells
+// themselves carry nothing.
+struct LineTable {
+    const char* source;
+    int32_t count;
+    int32_t capacity;
+    int32_t* lines;
+};
+
 struct Series {
     SeriesKind kind;
     int32_t length;
     int32_t capacity;
     int32_t loaded;  // 1 on the top-level block `load` builds from text
     void* data;
+    LineTable* lines;  // null unless scanned from a named source
 };
 
 Series* series_new(SeriesKind kind, int32_t capacity);
@@ -67,6 +81,12 @@ inline int element_size(const Series* s) {
 }
 // A new series of the same kind holding elements [from, from + count).
 Series* series_copy(Series* s, int32_t from, int32_t count);
+
+// Records that the value at `position` (the next one the table lacks)
+// started on `line` of `source`.
+void series_note_line(Series* s, int32_t position, const char* source, int32_t line);
+// The line the value at `position` started on, or 0 when it is not known.
+int32_t series_line_at(const Series* s, int32_t position);
 
 // Convenience for values: the series and clamped index/length of a series value.
 inline Series* value_series(const Value& v) {

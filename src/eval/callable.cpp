@@ -325,10 +325,12 @@ struct FrameRestore {
     Value* saved;
     int32_t saved_count;
     Scope* previous;
+    Callable* previous_function;
     ~FrameRestore() {
         for (int32_t i = 0; i < saved_count && i < scope->count; i++) scope->values[i] = saved[i];
         scope_truncate(scope, saved_count);
         g_current_scope = previous;
+        g_current_function = previous_function;
     }
 };
 
@@ -347,7 +349,8 @@ Value call_callable(Callable* c, Value* slots, int count) {
     if (!s) s = c->scope = scope_new(g_current_scope);
     Value* saved = static_cast<Value*>(alloca(sizeof(Value) * size_t(s->count ? s->count : 1)));
     std::memcpy(static_cast<void*>(saved), s->values, sizeof(Value) * size_t(s->count));
-    FrameRestore restore{s, saved, s->count, g_current_scope};
+    FrameRestore restore{s, saved, s->count, g_current_scope, g_current_function};
+    g_current_function = c;
     // Arguments, refinements and locals sit in the scope in spec order, so
     // the entry at the running position is almost always the right one.
     int32_t position = 0;

@@ -43,6 +43,16 @@ void write_trace() {
     std::fputc('\n', stderr);
 }
 
+void record_error_where() {
+    ErrorWhere& w = g_error_report.where;
+    Series* located = g_eval.located_series;
+    int32_t line = series_line_at(located, g_eval.located_position);
+    w.source = line > 0 ? located->lines->source : nullptr;
+    w.line = line;
+    Symbol* name = g_current_function ? g_current_function->name : nullptr;
+    w.function = name ? name->name : nullptr;
+}
+
 const char* copy_text(const std::string& s) {
     char* p = static_cast<char*>(gc_alloc_bytes(s.size() + 1));
     std::memcpy(p, s.data(), s.size() + 1);
@@ -56,6 +66,7 @@ void raise_error(const char* id, const char* detail1, const char* detail2) {
     set_text(r.id, r.has_id, id);
     set_text(r.detail1, r.has_detail1, detail1);
     set_text(r.detail2, r.has_detail2, detail2);
+    record_error_where();
     write_trace();
     throw ScriptError{};
 }
@@ -70,6 +81,15 @@ void print_script_error() {
     std::fflush(stdout);
     std::fprintf(stderr, "** Script error: %s %s %s\n", r.id.c_str(), r.detail1.c_str(),
                  r.detail2.c_str());
+    std::fflush(stderr);
+}
+
+void print_error_where() {
+    const ErrorWhere& w = g_error_report.where;
+    if (!w.source) return;
+    std::fprintf(stderr, "** Where: %s:%d", w.source, int(w.line));
+    if (w.function) std::fprintf(stderr, " in %s", w.function);
+    std::fputc('\n', stderr);
     std::fflush(stderr);
 }
 
@@ -97,7 +117,9 @@ namespace {
 bool same_report(const ErrorReport& a, const ErrorReport& b) {
     return a.id == b.id && a.detail1 == b.detail1 && a.detail2 == b.detail2 &&
            a.expected == b.expected && a.has_id == b.has_id && a.has_detail1 == b.has_detail1 &&
-           a.has_detail2 == b.has_detail2 && a.has_expected == b.has_expected;
+           a.has_detail2 == b.has_detail2 && a.has_expected == b.has_expected &&
+           a.where.source == b.where.source && a.where.line == b.where.line &&
+           a.where.function == b.where.function;
 }
 
 bool same_cell(const Value& a, const Value& b) {
@@ -116,10 +138,11 @@ bool same_eval_state(const EvalSnapshot& x, const EvalSnapshot& y) {
                        sizeof a.pending_refinements) == 0 &&
            a.catch_depth == b.catch_depth && a.trap_depth == b.trap_depth &&
            a.collect_depth == b.collect_depth && a.collecting == b.collecting &&
-           same_cell(a.collect_output, b.collect_output) && a.last_series == b.last_series &&
-           a.last_type == b.last_type && a.last_position == b.last_position &&
-           same_report(a.error, b.error) && a.loop_limit_known == b.loop_limit_known &&
-           a.loop_limit == b.loop_limit;
+           same_cell(a.collect_output, b.collect_output) && a.function == b.function &&
+           a.last_series == b.last_series && a.last_type == b.last_type &&
+           a.last_position == b.last_position && a.located_series == b.located_series &&
+           a.located_position == b.located_position && same_report(a.error, b.error) &&
+           a.loop_limit_known == b.loop_limit_known && a.loop_limit == b.loop_limit;
 }
 
 ErrorTrap::ErrorTrap() : m_saved(save_eval_state()) {

@@ -63,5 +63,8 @@ Value empty_error_value();
 Value disarm_error(const Value& error);
 // Writes "** Script error: id detail1 detail2" for the last report.
 void print_script_error();
+// Writes "** Where: SOURCE:LINE", with " in FUNCTION" when a function was
+// running, for the last report; nothing when its place is not known.
+void print_error_where();
 
 }  // namespace kelvo

@@ -561,6 +561,10 @@ Value eval_term(const Value& block, int32_t& position) {
     g_eval.last_series = block.series;
     g_eval.last_type = block.type;
     g_eval.last_position = position;
+    if (block.series->lines) {
+        g_eval.located_series = block.series;
+        g_eval.located_position = position;
+    }
     Value v = *block_at(block, position++);
     switch (v.type) {
         case Type::Word: {

@@ -3,8 +3,9 @@
 // Everything the evaluator changes while it runs and that a way out of an
 // evaluation must put back lives in `g_eval`: the running native, a pending
 // break/return/exit and its value, the refinements a path hands to the next
-// call, the catch depths, the `collect` in progress, the most recent term,
-// the error report and the loop settings. The current scope is the core's
+// call, the catch depths, the `collect` in progress, the innermost function
+// being called, the most recent term (and the most recent one whose line is
+// known), the error report with its place, and the loop settings. The current scope is the core's
 // (word lookups read it) and is saved with it.
 //
 // Two kinds of places save and restore it:
@@ -34,13 +35,24 @@ struct Scope;
 struct Symbol;
 struct Series;
 
-// The last raised error while it unwinds: its id and two details.
+// Where in script text an error happened, taken when it is raised (the
+// unwinding forgets it): the source and line of the most recent term
+// evaluated from a block that knows its lines, and the name of the innermost
+// function then running. `source` is null when not known.
+struct ErrorWhere {
+    const char* source = nullptr;
+    int32_t line = 0;
+    const char* function = nullptr;
+};
+
+// The last raised error while it unwinds: its id, two details and its place.
 struct ErrorReport {
     std::string id;
     std::string detail1;
     std::string detail2;
     std::string expected;  // "expect-arg" only: accepted type names
     bool has_id = false, has_detail1 = false, has_detail2 = false, has_expected = false;
+    ErrorWhere where;
 };
 
 constexpr int k_max_pending_refinements = 32;
@@ -61,11 +73,17 @@ struct EvalState {
     int collect_depth = 0;
     bool collecting = false;
     Value collect_output = {};
+    // The innermost user function being called, or null at the top level.
+    Callable* function = nullptr;
     // The series, its value's type and the position of the most recent term
     // (the error trace shows the terms around it).
     Series* last_series = nullptr;
     Type last_type = Type::None;
     int32_t last_position = 0;
+    // The most recent term from a block that knows the lines of its values
+    // (see `LineTable`); errors report its line as where they happened.
+    Series* located_series = nullptr;
+    int32_t located_position = 0;
     ErrorReport error;
     // Loop pass cap from K2_LOOP_LIMIT (0: none), read on first use.
     bool loop_limit_known = false;
@@ -102,6 +120,7 @@ bool enter_from_c(F&& body) noexcept {
 }
 
 inline Callable*& g_current_native = g_eval.native;
+inline Callable*& g_current_function = g_eval.function;
 inline int& g_pending_exit = g_eval.pending_exit;
 inline Value& g_return_slot = g_eval.return_slot;
 inline Symbol* (&g_pending_refinements)[k_max_pending_refinements] = g_eval.pending_refinements;

@@ -100,8 +100,9 @@ Value read_wav_sound(const uint8_t* bytes, int64_t count);
 
 // ---- script files ------------------------------------------------------------
 
-// Reads and loads a script file (after a leading "#!" line); raises
-// "cannot-open" when it cannot be read. `header` as for load_text.
+// Reads and loads a script file (after a leading "#!" line), its path as the
+// blocks' source (see `LineTable`); raises "cannot-open" when it cannot be
+// read. `header` as for load_text.
 Value load_script_file(const char* path, Value* header = nullptr);
 
 // ---- URLs ----------------------------------------------------------------------

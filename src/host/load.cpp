@@ -24,17 +24,22 @@ namespace {
 // WAV files above this size are taken as script text.
 constexpr int64_t k_wav_file_max = 64 * 1024 * 1024;
 
-// The text of a script file after a leading "#!" line.
-Value load_file_text(const Series* file, Value* header) {
+// The text of a script file after a leading "#!" line; `path` names the
+// blocks' source.
+Value load_file_text(const Series* file, Value* header, const std::string& path) {
     const char* text = reinterpret_cast<const char*>(file->data);
     size_t length = size_t(file->length);
+    int32_t first_line = 1;
     if (length >= 2 && text[0] == '#' && text[1] == '!') {
         const void* line_end = std::memchr(text, '\n', length);
         size_t skipped = line_end ? size_t(static_cast<const char*>(line_end) - text) + 1 : length;
         text += skipped;
         length -= skipped;
+        first_line = 2;
     }
-    return load_text(text, length, header);
+    char* source = static_cast<char*>(gc_alloc_bytes(path.size() + 1));
+    std::memcpy(source, path.c_str(), path.size() + 1);
+    return load_text(text, length, header, source, first_line);
 }
 
 // What `load` gives for a loaded block: its only value, or the block itself
@@ -86,7 +91,7 @@ Value load_file(const Value& source) {
             read_wav_sound(reinterpret_cast<const uint8_t*>(bytes.data()), int64_t(bytes.size()));
         if (sound.type == Type::Object) return sound;
     }
-    return single_or_block(load_file_text(file, nullptr));
+    return single_or_block(load_file_text(file, nullptr, path));
 }
 
 void native_load(Value& result, Value* args, int) {
@@ -199,7 +204,7 @@ Value load_script_file(const char* path, Value* header) {
     if (header) *header = none_value();
     Series* file = read_host_file(path, -1, SeriesKind::Bytes);
     if (!file) raise_error("cannot-open", path);
-    return load_file_text(file, header);
+    return load_file_text(file, header, path);
 }
 
 KELVO_NATIVE_GROUP(load, k_rows)

@@ -1,4 +1,5 @@
-// Ports: `open`, `close`, `insert` on a port, `wait` and `port?`.
+// Ports: `open`, `close`, `insert` on a port and `port?`; `wait` on a port is the
+// window layer's, which pumps events while a sound plays.
 //
 // A port is an ordinary object! whose fields hold its settings and its host
 // state; `__port` true marks it. Two kinds do real work:
@@ -12,10 +13,8 @@
 // `__sock` is a field a script can change, so the number in it is only used
 // when it names a connection this layer opened: a script cannot make `close`
 // or `insert` talk to a file descriptor that is not a mail connection.
-#include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "host/host.h"
@@ -241,10 +240,6 @@ Value insert_sound(const Value& port, const Value& value) {
     return port;
 }
 
-void pump_for(int64_t ms) {
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
 void native_close(Value& result, Value* args, int) {
     const Value& port = args[0];
     result = none_value();
@@ -257,29 +252,6 @@ void native_close(Value& result, Value* args, int) {
     }
 }
 
-void native_wait(Value& result, Value* args, int) {
-    const Value& v = args[0];
-    result = none_value();
-    switch (v.type) {
-        case Type::Object:
-            if (is_true_field(v, "__port")) {
-                Value state = field_or_none(v, "state");
-                if (state.type == Type::Integer && state.integer > 0) pump_for(state.integer);
-            }
-            return;
-        case Type::Integer:
-            if (v.integer > 0)
-                pump_for(v.integer > INT64_MAX / 1000 ? INT64_MAX : v.integer * 1000);
-            return;
-        case Type::Decimal:
-            if (v.decimal > 0)
-                pump_for(v.decimal * 1000 > 9e18 ? INT64_MAX : int64_t(v.decimal * 1000));
-            return;
-        case Type::Time: pump_for(v.time.seconds * 1000 + v.time.nanos / 1000000); return;
-        default: return;
-    }
-}
-
 void native_port_q(Value& result, Value* args, int) {
     result = logic_value(args[0].type == Type::Object && is_true_field(args[0], "__port"));
 }
@@ -288,7 +260,6 @@ void native_port_q(Value& result, Value* args, int) {
 const NativeEntry k_rows[] = {
     {"open", "spec /binary /string /direct /seek /new /read /write /no-wait /lines /with end-of-line /allow access /mode args /custom params /skip length", native_open},
     {"close", "port", native_close},
-    {"wait", "value /all", native_wait},
     {"port?", "value", native_port_q},
 };
 // clang-format on

@@ -22,10 +22,11 @@ bool is_header_word(const Value& v) {
 
 }  // namespace
 
-Value load_text(const char* text, size_t length, Value* header) {
+Value load_text(const char* text, size_t length, Value* header, const char* source,
+                int32_t first_line) {
     const void* zero = std::memchr(text, 0, length);
     if (zero) length = size_t(static_cast<const char*>(zero) - text);
-    Value block = scan_text(text, length);
+    Value block = scan_text(text, length, source, first_line);
     Series* s = block.series;
     s->loaded = 1;
     block.index = 0;

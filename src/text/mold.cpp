@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -287,9 +286,13 @@ void mold_binary(Series* out, const Value& v) {
 // ---- time and date ----------------------------------------------------------------
 
 // "." and the nanoseconds as nine digits without trailing zeros.
+// Callers pass a positive count; a count past nine digits keeps its first nine.
 void put_nanos(Series* out, int32_t nanos) {
-    char digits[10];
-    std::snprintf(digits, sizeof digits, "%09d", int(nanos));
+    char number[16];
+    int count = int(std::to_chars(number, number + sizeof number, nanos).ptr - number);
+    char digits[9];
+    int pad = count < 9 ? 9 - count : 0;
+    for (int i = 0; i < 9; i++) digits[i] = i < pad ? '0' : number[i - pad];
     int length = 9;
     while (length > 1 && digits[length - 1] == '0') length--;
     put(out, '.');

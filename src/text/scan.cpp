@@ -103,6 +103,21 @@ struct Scanner {
     const char* end;
     const char* tag_search_from = nullptr;
     const char* tag_close = nullptr;
+    // Line tracking, only when the text has a source name: `line` is the
+    // line `counted` is on, and the cursor only moves forward.
+    const char* source = nullptr;
+    const char* counted = nullptr;
+    int32_t line = 0;
+
+    int32_t line_at(const char* p) {
+        for (; counted < p; ++counted)
+            if (*counted == '\n') ++line;
+        return line;
+    }
+    // Records the line of the value just appended to `block`, which started at `start_line`.
+    void note_line(const Value& block, int32_t start_line) const {
+        if (source) series_note_line(block.series, block.series->length - 1, source, start_line);
+    }
 
     // The byte `offset` places after `p`, or 0 past the end of the text.
     // Callers look past a byte only when it was not 0.
@@ -792,12 +807,14 @@ Value scan_block(Scanner& sc, const char*& p, Type type, int depth) {
             ++p;
             break;
         }
+        int32_t line = sc.source ? sc.line_at(p) : 0;
         Value v = scan_one(sc, p, depth);
         if (v.type == Type::Unset) {
             if (sc.at(p) == close) ++p;
             break;
         }
         series_append_value(block.series, v);
+        sc.note_line(block, line);
     }
     return block;
 }
@@ -846,17 +863,27 @@ Value scan_value(const char*& cursor, const char* end) {
     return scan_one(sc, cursor, 0);
 }
 
-Value scan_text(const char* text, size_t length) {
+Value scan_text(const char* text, size_t length, const char* source, int32_t first_line) {
     Value block = make_block(8);
     if (!text) return block;
     Scanner sc{text + length};
+    sc.source = source;
+    sc.counted = text;
+    sc.line = first_line;
     const char* p = text;
     for (;;) {
+        skip_space(sc, p);
+        int32_t line = source ? sc.line_at(p) : 0;
         Value v = scan_one(sc, p, 0);
         if (v.type == Type::Unset) break;
         series_append_value(block.series, v);
+        sc.note_line(block, line);
     }
     return block;
+}
+
+Value scan_text(const char* text, size_t length) {
+    return scan_text(text, length, nullptr, 0);
 }
 
 Value scan_text(const char* text) {

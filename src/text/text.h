@@ -17,6 +17,10 @@ struct Series;
 // scanner's limit raises "invalid" (the host stack running low,
 // "stack-overflow").
 Value scan_text(const char* text, size_t length);
+// The same, remembering for every block it makes the line each value started
+// on (counting from `first_line`) and the source's name, which must outlive
+// the blocks.
+Value scan_text(const char* text, size_t length, const char* source, int32_t first_line);
 Value scan_text(const char* text);
 // Reads one value; returns unset at the end of the text or at `]`/`)`.
 Value scan_value(const char*& cursor, const char* end);
@@ -50,6 +54,9 @@ const char* mold_text_cut(const Value& v);
 // ---- script files -------------------------------------------------------------
 // Scans text into a block and takes off a `KELVO [header]`; when `header` is
 // given it receives the header block (or none).
-Value load_text(const char* text, size_t length, Value* header = nullptr);
+// With a `source` name, the blocks remember the lines their values came from
+// (see `LineTable`), counting from `first_line`.
+Value load_text(const char* text, size_t length, Value* header = nullptr,
+                const char* source = nullptr, int32_t first_line = 1);
 
 }  // namespace kelvo

@@ -7,3 +7,5 @@ e: disarm try [to date! [1 2]]
 print [e/id e/arg1]             ; expect: invalid-arg date
 to-integer "  x1"
 ; expect-stderr: ** Script error: invalid-arg to-integer   x1
+; expect-stderr: ** Where: errors.k:8
+; expect-status: 1

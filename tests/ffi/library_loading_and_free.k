@@ -48,6 +48,8 @@ add-ints: make routine! [a [int] b [int] return: [int]] second-handle "add_ints"
 free first-handle
 print add-ints 20 22                                   ; expect: 42
 
-; Uncaught, the error names the library.
+; Uncaught, the error names the library, and the script ends with status 1.
 load/library "kelvo-no-such"
 ; expect-stderr-re: \*\* Script error: cannot-open kelvo-no-such ?
+; expect-stderr: ** Where: library_loading_and_free.k:52
+; expect-status: 1

@@ -65,3 +65,7 @@ print net-utils/confirm "250 ok" [250 251]
 ; expect: 250 ok
 print tuple? system/network/host-address
 ; expect: true
+
+; Installing the handlers leaves the words of the core library alone.
+print native? :query                            ; expect: true
+print native? :wait                             ; expect: true

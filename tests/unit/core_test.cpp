@@ -68,8 +68,12 @@ TEST_F(CoreTest, InterningIsExactLookupIgnoresCase) {
 TEST_F(CoreTest, LaterEntriesShadowEarlierOnesWithAndWithoutTheIndex) {
     for (int size : {3, 40, 500}) {
         Scope* s = scope_new(nullptr);
-        for (int i = 0; i < size; i++)
-            scope_append(s, intern("w" + std::to_string(i)), integer_value(i));
+        for (int i = 0; i < size; i++) {
+            // (appending, not "w" + ...: GCC 12 at -O3 warns wrongly about that form)
+            std::string name = "w";
+            name += std::to_string(i);
+            scope_append(s, intern(name), integer_value(i));
+        }
         scope_append(s, intern("W1"), integer_value(-1));  // same name, other case
         EXPECT_EQ(scope_find(s, intern("w1"))->integer, -1) << size;
         EXPECT_EQ(scope_find(s, intern("w0"))->integer, 0) << size;

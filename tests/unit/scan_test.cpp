@@ -160,5 +160,34 @@ TEST_F(ScanTest, SelfContainingValuesMoldOnce) {
     EXPECT_EQ(molded(block), "[1 [...]]");
 }
 
+// Lines of values, as errors report them: the line each value starts on,
+// nested blocks included, and kept in step by copies, inserts and removals.
+TEST_F(ScanTest, BlocksRememberTheLinesOfTheirValues) {
+    const char* text = "a\n\n; comment\nb [\n  c\n] {x\ny} d\n";
+    Value block = scan_text(text, std::strlen(text), "test", 1);
+    Series* s = block.series;
+    ASSERT_EQ(s->length, 5);
+    ASSERT_NE(s->lines, nullptr);
+    EXPECT_STREQ(s->lines->source, "test");
+    int expected[] = {1, 4, 4, 6, 7};
+    for (int i = 0; i < 5; i++) EXPECT_EQ(series_line_at(s, i), expected[i]) << i;
+    EXPECT_EQ(series_line_at(series_values(s)[2].series, 0), 5);
+    EXPECT_EQ(series_line_at(s, 5), 0);
+
+    Series* copy = series_copy(s, 1, 3);
+    EXPECT_EQ(series_line_at(copy, 0), 4);
+    EXPECT_EQ(series_line_at(copy, 2), 6);
+    series_insert_value(copy, 1, none_value());
+    EXPECT_EQ(series_line_at(copy, 1), 0);
+    EXPECT_EQ(series_line_at(copy, 3), 6);
+    series_remove(copy, 0, 2);
+    EXPECT_EQ(series_line_at(copy, 0), 4);
+    EXPECT_EQ(series_line_at(copy, 1), 6);
+
+    EXPECT_EQ(scan_text(text, std::strlen(text)).series->lines, nullptr);
+    Value later = scan_text("x\ny", 3, "console", 7);
+    EXPECT_EQ(series_line_at(later.series, 1), 8);
+}
+
 }  // namespace
 }  // namespace kelvo

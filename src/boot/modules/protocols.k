@@ -326,7 +326,7 @@ use [built-in-read] [
             any [port/path "/"] any [port/target ""]
         ]
     ]
-    foreach [name port-id query] [
+    foreach [name port-id request-kind] [
         finger 79 "user"
         whois 43 "query"
         daytime 13 none
