@@ -6,6 +6,7 @@
 // the call it makes, and the pending exit of error.h.
 #include "eval/eval.h"
 
+#include <pthread.h>
 #include <sys/resource.h>
 
 #include <cinttypes>
@@ -34,24 +35,50 @@ namespace {
 char* g_stack_base = nullptr;
 size_t g_stack_budget = 6 * 1024 * 1024;
 
+// The top (highest address) and size of this thread's stack, when the
+// thread library knows them.
+bool thread_stack(char*& top, size_t& size) {
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return false;
+    void* low = nullptr;
+    size = 0;
+    int status = pthread_attr_getstack(&attributes, &low, &size);
+    pthread_attr_destroy(&attributes);
+    if (status != 0 || !low || size == 0) return false;
+    top = static_cast<char*>(low) + size;
+    return true;
+}
+
 }  // namespace
 
+// The depth is counted from the top of the thread's stack, not from the
+// caller's frame: evaluations may start from frames shallower than the one
+// that set the guard up (a test harness boots once inside its set-up and
+// evaluates later from each test body), and a base below the running frame
+// would make every check fail. `base` serves only when the stack's bounds
+// are unknown.
 void init_stack_guard(void* base) {
-    g_stack_base = static_cast<char*>(base);
-    struct rlimit limit;
-    if (getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-        // Leave room for the unwinding, error printing and native handlers
-        // that run after the last check.
-        size_t total = size_t(limit.rlim_cur);
-        g_stack_budget = total > 2 * 1024 * 1024 ? total - 1024 * 1024 : total / 2;
+    size_t total = 0;
+    char* top = nullptr;
+    if (thread_stack(top, total)) {
+        g_stack_base = top;
     } else {
-        g_stack_budget = 64 * 1024 * 1024;
+        g_stack_base = static_cast<char*>(base);
+        struct rlimit limit;
+        total = getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                    ? size_t(limit.rlim_cur)
+                    : size_t(64) * 1024 * 1024;
     }
+    // Leave room for the unwinding, error printing and native handlers that
+    // run after the last check.
+    g_stack_budget = total > 2 * 1024 * 1024 ? total - 1024 * 1024 : total / 2;
 }
 
 void check_stack_depth() {
-    char here;
-    if (g_stack_base && size_t(g_stack_base - &here) > g_stack_budget)
+    // The frame address, not a local's: with a sanitizer's fake stacks a
+    // local may live off the thread's stack.
+    char* here = static_cast<char*>(__builtin_frame_address(0));
+    if (g_stack_base && here < g_stack_base && size_t(g_stack_base - here) > g_stack_budget)
         raise_error("stack-overflow");
 }
 

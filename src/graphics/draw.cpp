@@ -50,9 +50,10 @@ constexpr int k_sub_scanlines = 32;
 constexpr size_t k_small_polygon = 8;
 // Cells in one band of a coverage mask.
 constexpr int64_t k_band_cells = int64_t(1) << 22;
-// Dash pieces one stroke may cut; a pattern finer than that over a long path
-// leaves the rest of the path undashed rather than running for hours.
-constexpr int64_t k_dash_piece_limit = int64_t(1) << 21;
+// Dash pieces one stroke may cut inside the mask; a pattern finer than that
+// over a long visible path leaves the rest of the path undrawn rather than
+// running for minutes.
+constexpr int64_t k_dash_piece_limit = int64_t(1) << 18;
 constexpr double k_pi = 3.14159265358979323846;
 
 int64_t clamp_coord(int64_t v) {
@@ -311,6 +312,14 @@ class CoverageMask {
         m_row_low.assign(size_t(rows), m_width);
         m_row_high.assign(size_t(rows), 0);
     }
+
+    // True when a shape inside the given bounds can add nothing to the
+    // mask, so its polygons need not be built at all.
+    bool misses(double min_x, double min_y, double max_x, double max_y) const {
+        return !(max_x > double(m_box.x0) && min_x < double(m_box.x1) && max_y > double(m_box.y0) &&
+                 min_y < double(m_box.y1));
+    }
+    const CellBox& box() const { return m_box; }
 
     void add_polygon(const Point* points, int count) {
         if (count < 3) return;
@@ -611,18 +620,39 @@ void rasterize(const Canvas& canvas, CoverageMask* masks, Bounds bounds, double 
 
 enum class Cap { Butt, Round, Square };
 
-void add_regular_polygon(CoverageMask& mask, Point centre, double radius) {
-    Point points[48];
-    for (int i = 0; i < 48; ++i) {
-        double angle = 2 * k_pi * i / 48;
-        points[i] = {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+constexpr int k_round_points = 48;
+
+// The unit circle at the round caps' points, worked out once: a long round
+// capped path would otherwise spend most of its time in sine and cosine.
+struct UnitCircle {
+    double cos[k_round_points], sin[k_round_points];
+    UnitCircle() {
+        for (int i = 0; i < k_round_points; ++i) {
+            double angle = 2 * k_pi * i / k_round_points;
+            cos[i] = std::cos(angle), sin[i] = std::sin(angle);
+        }
     }
-    mask.add_polygon(points, 48);
+};
+
+void add_regular_polygon(CoverageMask& mask, Point centre, double radius) {
+    double r = std::fabs(radius);
+    if (mask.misses(centre.x - r, centre.y - r, centre.x + r, centre.y + r)) return;
+    static const UnitCircle unit;
+    Point points[k_round_points];
+    for (int i = 0; i < k_round_points; ++i)
+        points[i] = {centre.x + radius * unit.cos[i], centre.y + radius * unit.sin[i]};
+    mask.add_polygon(points, k_round_points);
 }
 
 // One stroked segment from A to B, width w, with its cap.
 void add_segment(CoverageMask& mask, Point a, Point b, double w, Cap cap) {
     if (w < 0.01) return;
+    // Every polygon of the segment lies within half the width (a square
+    // cap's corner within half the diagonal) of the segment's own box.
+    double reach = w * 0.75;
+    if (mask.misses(std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach,
+                    std::max(a.x, b.x) + reach, std::max(a.y, b.y) + reach))
+        return;
     double dx = b.x - a.x, dy = b.y - a.y;
     double length = std::hypot(dx, dy);
     double half = w / 2;
@@ -664,36 +694,105 @@ struct StrokeStyle {
     int dash_count;
 };
 
+// Where the walk along a dashed path stands: the dash length in use, what
+// of it is left, and whether it is a dash or a gap.
+struct DashPhase {
+    int slot = 0;
+    bool in_dash = true;
+    double remaining = 0;
+};
+
+// Moves the phase along `distance` without cutting pieces: whole passes
+// through the list at once, then length by length. Used over the stretches
+// of a path that cannot reach the mask.
+void advance_dash_phase(DashPhase& phase, double distance, const StrokeStyle& style) {
+    if (!(distance > 0)) return;
+    auto next = [&] {
+        phase.slot = (phase.slot + 1) % style.dash_count;
+        phase.in_dash = !phase.in_dash;
+        phase.remaining = style.dashes[phase.slot];
+    };
+    if (distance >= phase.remaining) {
+        distance -= phase.remaining;
+        next();
+        double pass = 0;
+        for (int i = 0; i < style.dash_count; ++i) pass += style.dashes[i];
+        if (!std::isfinite(distance)) return;
+        if (pass > 0 && distance >= pass) {
+            double passes = std::floor(distance / pass);
+            distance = std::max(distance - passes * pass, 0.0);
+            // Each pass flips the state once per length.
+            if (style.dash_count % 2 == 1 && std::fmod(passes, 2.0) == 1.0)
+                phase.in_dash = !phase.in_dash;
+        }
+        for (int steps = 0; distance >= phase.remaining && steps <= 2 * k_dash_slots; ++steps) {
+            distance -= phase.remaining;
+            next();
+        }
+    }
+    phase.remaining -= distance;
+    if (phase.remaining <= 1e-9) next();
+}
+
+// The part [from, to] of the segment A->B (as lengths from A) that lies
+// inside `box` grown by `pad`; false when none does.
+bool visible_stretch(Point a, Point b, double length, const CellBox& box, double pad, double& from,
+                     double& to) {
+    double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
+    double low[2] = {double(box.x0) - pad, double(box.y0) - pad};
+    double high[2] = {double(box.x1) + pad, double(box.y1) + pad};
+    double start[2] = {a.x, a.y}, step[2] = {ux, uy};
+    from = 0, to = length;
+    for (int k = 0; k < 2; ++k) {
+        if (step[k] == 0) {
+            if (start[k] < low[k] || start[k] > high[k]) return false;
+            continue;
+        }
+        double t1 = (low[k] - start[k]) / step[k], t2 = (high[k] - start[k]) / step[k];
+        if (t1 > t2) std::swap(t1, t2);
+        from = std::max(from, t1), to = std::min(to, t2);
+    }
+    return from <= to;
+}
+
 // Cuts the path into dash and gap pieces, each added with a butt cap to
-// masks[0] (dashes) or masks[1] (gaps).
+// masks[0] (dashes) or masks[1] (gaps). Stretches of the path that cannot
+// reach the mask only move the dash phase along.
 void add_dashed_path(CoverageMask* masks, const std::vector<Point>& points, bool closed,
                      const StrokeStyle& style) {
     size_t n = points.size();
     size_t segments = closed ? n : n - 1;
-    int slot = 0;
-    bool in_dash = true;
-    double remaining = style.dashes[0];
+    DashPhase phase;
+    phase.remaining = style.dashes[0];
     int64_t pieces = 0;
+    double pad = style.width + 1;
     for (size_t i = 0; i < segments; ++i) {
         Point a = points[i], b = points[(i + 1) % n];
         double length = std::hypot(b.x - a.x, b.y - a.y);
         if (!(length >= 1e-9)) continue;
+        double visible_from = 0, visible_to = 0;
+        if (!visible_stretch(a, b, length, masks[0].box(), pad, visible_from, visible_to)) {
+            advance_dash_phase(phase, length, style);
+            continue;
+        }
+        advance_dash_phase(phase, visible_from, style);
         double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
-        double done = 0;
-        while (done < length) {
+        double done = visible_from;
+        while (done < visible_to) {
             if (++pieces > k_dash_piece_limit) return;
-            double piece = std::min(remaining, length - done);
+            double piece = std::min(phase.remaining, length - done);
             Point from{a.x + ux * done, a.y + uy * done};
             Point to{a.x + ux * (done + piece), a.y + uy * (done + piece)};
-            add_segment(masks[in_dash ? 0 : 1], from, to, style.width, Cap::Butt);
+            add_segment(masks[phase.in_dash ? 0 : 1], from, to, style.width, Cap::Butt);
             done += piece;
-            remaining -= piece;
-            if (remaining <= 1e-9) {
-                slot = (slot + 1) % style.dash_count;
-                remaining = style.dashes[slot];
-                in_dash = !in_dash;
+            phase.remaining -= piece;
+            if (phase.remaining <= 1e-9) {
+                phase.slot = (phase.slot + 1) % style.dash_count;
+                phase.remaining = style.dashes[phase.slot];
+                phase.in_dash = !phase.in_dash;
             }
         }
+        advance_dash_phase(phase, length - done, style);
     }
 }
 

@@ -34,8 +34,9 @@ uintptr_t stack_floor() {
 bool stack_room_low() {
     uintptr_t floor = stack_floor();
     if (floor == 0) return false;
-    char here;
-    uintptr_t position = reinterpret_cast<uintptr_t>(&here);
+    // The frame address, not a local's: with a sanitizer's fake stacks a
+    // local may live off the thread's stack.
+    uintptr_t position = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     return position < floor + k_safety_margin;
 }
 

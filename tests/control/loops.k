@@ -50,6 +50,7 @@ s: [1 2 3]
 print forall s [first s]                    ; expect: 3
 print repeat i 4 [i * 10]                   ; expect: 40
 print mold foreach x [] [x]                 ; expect: none
+print mold foreach b #{0102} [b]            ; expect: none
 print mold for i 3 1 1 [i]                  ; expect: none
 print mold while [false] [1]                ; expect: none
 ; A break inside the condition ends the while and the loop around it.

@@ -84,6 +84,27 @@ img: draw 13x5 [pen 255.0.0 0.0.255 line-pattern 4 2 pen 255.0.0 line 0x2 12x2]
 print px img 5 2                                      ; expect: 255.0.0.0
 img: draw 13x5 [pen 255.0.0 0.0.255 line-pattern 4 2 line-pattern none line 0x2 12x2]
 print px img 5 2                                      ; expect: 255.0.0.0
+; the pattern runs on through the part of a path outside the image: a
+; path whose hidden part is longer by whole passes through the lengths
+; draws the same pixels as the short one
+pixels: func [img /local all-pixels] [
+    all-pixels: copy []
+    repeat i length? img [append all-pixels img/:i]
+    all-pixels
+]
+foreach [far near] [
+    [line-pattern 4 2 line -600x5 39x5] [line-pattern 4 2 line -6x5 39x5]
+    [line-pattern 4 2 3 line -720x5 39x5] [line-pattern 4 2 3 line -18x5 39x5]
+    [line-pattern 4 2 line 5x-600 5x5 -6x5 39x5] [line-pattern 4 2 line 5x-6 5x5 -6x5 39x5]
+    [line-pattern 4 2 line 5x5 5x-600 6x-600 6x5] [line-pattern 4 2 line 5x5 5x-300 6x-300 6x5]
+    [line-pattern 1.5 0.5 line -603x-796 33x52] [line-pattern 1.5 0.5 line -3x4 33x52]
+][
+    far: pixels draw 40x10 append copy [pen 255.0.0 0.0.255] far
+    near: pixels draw 40x10 append copy [pen 255.0.0 0.0.255] near
+    prin [equal? far near ""]
+]
+print ""
+; expect: true true true true true 
 
 ; anti-alias switch: words off, false, none and a false logic turn it off
 ; (other words, like no, turn it on)
