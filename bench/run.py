@@ -20,10 +20,16 @@ table. A run that fails (non-zero status, a "** Script error" report, a
 time-out) shows as "error" or "timeout". An interpreter that is not
 installed, or has no program for a benchmark, shows as "-" and is skipped.
 
+With --interleaved the interpreters run in turn instead (python, kelvo,
+lua, tcl, python, kelvo, ...), and KELVO's ratio is the median of the
+ratios of the rounds, so that one slow phase of the machine does not decide
+a row.
+
 The suite is a report, not a test: it exits 0 however slow KELVO is.
 
     python3 bench/run.py --binary build/kelvo-view
     python3 bench/run.py --binary build/kelvo-view --quick fib sort_int
+    python3 bench/run.py --binary build/kelvo-view --interleaved
 """
 
 import argparse
@@ -46,6 +52,7 @@ BENCHMARKS = [
     ("strbuild", "1,000,000 characters appended one by one"),
     ("block", "500,000 appends, picks and foreach passes"),
     ("object", "object field reads and writes, 1,000,000 passes"),
+    ("remake", "a function made again and called, 200,000 passes"),
     ("parse", "tokenizing a 1 MB text (parse / re / patterns / regexp)"),
     ("sort_int", "sorting 200,000 integers"),
     ("sort_str", "sorting 200,000 strings"),
@@ -161,6 +168,42 @@ def time_benchmark(interpreter, benchmark, runs, warmups, timeout):
     return Outcome(statistics.median(times), output)
 
 
+def time_interleaved(interpreters, benchmark, runs, warmups, timeout):
+    """Times every interpreter in turn, run after run (python, kelvo, lua,
+    tcl, python, kelvo, ...), so that a slow phase of the machine falls on
+    every column alike. Returns the outcomes and KELVO's per-round ratios to
+    Python."""
+    present = [i for i in interpreters
+               if i.executable is not None
+               and (benchmark == "startup" or os.path.exists(i.command(benchmark)[1]))]
+    order = sorted(present, key=lambda i: 0 if i.key == "python" else 1)
+    times = {i.key: [] for i in order}
+    outputs = {}
+    failures = {}
+    for round_number in range(warmups + runs):
+        for interpreter in order:
+            if interpreter.key in failures:
+                continue
+            seconds, output, failure = run_once(interpreter, benchmark, timeout)
+            if failure:
+                failures[interpreter.key] = failure
+                continue
+            outputs[interpreter.key] = output
+            if round_number >= warmups:
+                times[interpreter.key].append(seconds)
+    outcomes = {}
+    for interpreter in order:
+        key = interpreter.key
+        if key in failures:
+            outcomes[key] = Outcome(failure=failures[key])
+        else:
+            outcomes[key] = Outcome(statistics.median(times[key]), outputs.get(key))
+    ratios = []
+    if "kelvo" not in failures and "python" not in failures and "kelvo" in times and "python" in times:
+        ratios = [k / p for k, p in zip(times["kelvo"], times["python"]) if p > 0]
+    return outcomes, ratios
+
+
 def mark_mismatches(outcomes, interpreters):
     """Compares every output with Python's, or with the first one there is."""
     finished = [i.key for i in interpreters if outcomes.get(i.key) and outcomes[i.key].output is not None]
@@ -205,6 +248,9 @@ def parse_arguments(argv):
     parser.add_argument("--runs", type=int, default=5, help="timed runs per program (default 5)")
     parser.add_argument("--warmup", type=int, default=1, help="untimed runs before them (default 1)")
     parser.add_argument("--quick", action="store_true", help="smoke check: 1 run, no warm-up")
+    parser.add_argument("--interleaved", action="store_true",
+                        help="run the interpreters in turn (python, kelvo, ..., python, kelvo, ...) "
+                             "and take KELVO's ratio as the median of the per-round ratios")
     parser.add_argument("--timeout", type=float, default=300.0, help="seconds before a run is abandoned")
     parser.add_argument("benchmarks", nargs="*", help="names of the benchmarks to run (default: all)")
     arguments = parser.parse_args(argv)
@@ -236,30 +282,38 @@ def main(argv):
         if name == "startup" and not arguments.quick:
             runs *= STARTUP_RUN_FACTOR
         outcomes = {}
-        for interpreter in interpreters:
-            if interpreter.executable is None:
-                continue
-            outcome = time_benchmark(interpreter, name, runs, arguments.warmup, arguments.timeout)
-            if outcome is None:
-                continue
-            outcomes[interpreter.key] = outcome
-            if outcome.failure:
-                notes.append("%s: %s %s" % (name, interpreter.label, outcome.failure))
+        paired = None
+        if arguments.interleaved:
+            outcomes, paired = time_interleaved(interpreters, name, runs, arguments.warmup, arguments.timeout)
+            for interpreter in interpreters:
+                outcome = outcomes.get(interpreter.key)
+                if outcome is not None and outcome.failure:
+                    notes.append("%s: %s %s" % (name, interpreter.label, outcome.failure))
+        else:
+            for interpreter in interpreters:
+                if interpreter.executable is None:
+                    continue
+                outcome = time_benchmark(interpreter, name, runs, arguments.warmup, arguments.timeout)
+                if outcome is None:
+                    continue
+                outcomes[interpreter.key] = outcome
+                if outcome.failure:
+                    notes.append("%s: %s %s" % (name, interpreter.label, outcome.failure))
         reference_key = mark_mismatches(outcomes, interpreters)
         for key, outcome in outcomes.items():
             if outcome.mismatch:
                 notes.append("%s: %s printed %r, %s printed %r"
                              % (name, key, outcome.output, reference_key, outcomes[reference_key].output))
-        results.append((name, outcomes))
+        results.append((name, outcomes, paired))
 
     headers = ["benchmark"] + [i.label for i in interpreters] + ["kelvo/python"]
     rows = []
     ratios = []
-    for name, outcomes in results:
+    for name, outcomes, paired in results:
         row = [name] + [format_time(outcomes.get(i.key)) for i in interpreters]
         kelvo, python = outcomes.get("kelvo"), outcomes.get("python")
         if usable(kelvo) and usable(python) and python.median > 0:
-            ratio = kelvo.median / python.median
+            ratio = statistics.median(paired) if paired else kelvo.median / python.median
             ratios.append(ratio)
             row.append("%.2f" % ratio)
         else:
@@ -276,6 +330,8 @@ def main(argv):
     startup_runs = arguments.runs * (1 if arguments.quick else STARTUP_RUN_FACTOR)
     print("times are medians of %d run(s) (start-up: %d) after %d warm-up(s), whole-process wall time"
           % (arguments.runs, startup_runs, arguments.warmup))
+    if arguments.interleaved:
+        print("interpreters run in turn, round after round; kelvo/python is the median of the rounds' ratios")
     if notes:
         print()
         for note in notes:

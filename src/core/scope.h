@@ -40,6 +40,9 @@ struct Scope {
     // Open-addressing index over folded names, for larger scopes.
     ScopeIndexSlot* index;
     int32_t index_capacity;
+    // A function's frame: its entries are the function's arguments,
+    // refinements and locals.
+    bool function_frame;
 };
 
 extern uint64_t g_scope_epoch;

@@ -91,6 +91,17 @@ void parse_spec(Callable* c, const Value& spec) {
     c->slot_total = slot > k_max_slots ? k_max_slots : slot;
 }
 
+namespace {
+
+// Whether every name of `inner` is also a name of `outer`.
+bool names_held_by(const Scope* inner, Scope* outer) {
+    for (int32_t i = 0; i < inner->count; i++)
+        if (scope_position(outer, inner->folded[i]) < 0) return false;
+    return true;
+}
+
+}  // namespace
+
 Value make_function(const Value& spec, const Value& body) {
     Callable* c = gc_new<Callable>();
     c->native_index = -1;
@@ -102,6 +113,7 @@ Value make_function(const Value& spec, const Value& body) {
     c->outer = outer;
     parse_spec(c, spec);
     Scope* scope = scope_new(outer, c->slot_total + c->local_count + 1);
+    scope->function_frame = true;
     for (int32_t i = 0; i < c->arg_count; i++) scope_append(scope, c->args[i].name, none_value());
     for (int32_t r = 0; r < c->refinement_count; r++) {
         const RefinementSpec& ref = c->refinements[r];
@@ -110,6 +122,17 @@ Value make_function(const Value& spec, const Value& body) {
             scope_append(scope, c->refinement_args[ref.first_arg + a].name, none_value());
     }
     for (int32_t i = 0; i < c->local_count; i++) scope_append(scope, c->locals[i], none_value());
+    // A body made into a function again (the same spec and body in a loop)
+    // finds its words bound to the previous function's frame, which would
+    // become this frame's parent: each new function would hang one deeper
+    // and keep every earlier frame alive. A function frame whose names this
+    // frame holds as well can never answer a lookup that passes through this
+    // frame (this frame answers first), so the frame hangs from that frame's
+    // own parent instead. `outer` stays as found.
+    Scope* parent = scope->parent;
+    while (parent && parent->function_frame && names_held_by(parent, scope))
+        parent = parent->parent;
+    if (parent != scope->parent) scope_reparent(scope, parent);
     c->scope = scope;
     bind_block(body, scope, false);
     return callable_value(Type::Function, c);

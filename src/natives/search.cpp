@@ -559,6 +559,24 @@ bool is_sort_text_type(Type t) {
     return is_text_type(t) || t == Type::Binary;
 }
 
+// The first eight bytes of a text value (folded unless the order is
+// case-sensitive), big-endian, zeros past its end. Where the keys of two
+// values of one text type differ, they order the values exactly as
+// `compare_text_bytes` does: the first differing byte of the keys is the
+// first differing byte of the texts, or a byte of the longer text against
+// the zero that pads the shorter one (which the texts' lengths decide the
+// same way). Equal keys say nothing: the texts are compared in full.
+uint64_t text_prefix_key(const Value& v, bool case_sensitive) {
+    ByteRange r = bytes_from_position(v);
+    int64_t n = r.length < 8 ? r.length : 8;
+    uint64_t key = 0;
+    for (int64_t i = 0; i < n; i++) {
+        uint8_t c = r.data[i];
+        key |= uint64_t(case_sensitive ? c : fold_byte(c)) << (56 - 8 * i);
+    }
+    return key;
+}
+
 struct SortOrder {
     bool case_sensitive = false;
     bool all = false;
@@ -662,9 +680,28 @@ void native_sort(Value& result, Value* args, int) {
     const Value* cells = series_values(snapshot);
     std::vector<int32_t> permutation(static_cast<size_t>(records));
     for (int32_t i = 0; i < records; i++) permutation[size_t(i)] = i;
-    merge_sort(permutation, [&](int32_t a, int32_t b) {
-        return order.compare(cells[a * record_size + key], cells[b * record_size + key]) > 0;
-    });
+    if (order.comparator) {
+        merge_sort(permutation, [&](int32_t a, int32_t b) {
+            return order.compare(cells[a * record_size + key], cells[b * record_size + key]) > 0;
+        });
+    } else {
+        // Text keys are ordered by their prefix keys first, so most
+        // comparisons of a text sort read no text.
+        std::vector<uint64_t> prefixes(static_cast<size_t>(records));
+        for (int32_t r = 0; r < records; r++) {
+            const Value& v = cells[r * record_size + key];
+            if (is_sort_text_type(v.type))
+                prefixes[size_t(r)] = text_prefix_key(v, order.case_sensitive);
+        }
+        merge_sort(permutation, [&](int32_t a, int32_t b) {
+            const Value& x = cells[a * record_size + key];
+            const Value& y = cells[b * record_size + key];
+            uint64_t p = prefixes[size_t(a)], q = prefixes[size_t(b)];
+            if (p != q && x.type == y.type && is_sort_text_type(x.type))
+                return order.reverse ? p < q : p > q;
+            return order.compare(x, y) > 0;
+        });
+    }
     if (order.abandoned) return;
     if (s->length < start + records * record_size) return;  // the comparator cut the block
     Value* out = series_values(s) + start;

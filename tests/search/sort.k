@@ -58,3 +58,16 @@ print [first strings last strings]  ; expect: 1 9999
 b: [3 1 2]
 sort/compare b func [x y] [clear b x > y]
 probe b                             ; expect: []
+
+; texts that share their first eight bytes, differ inside them, or end
+; inside them order as a byte-by-byte comparison does
+probe sort ["abcdefghZ" "abcdefgha" "abcdefgh" "abcdefg" "ABCDEFGHB"]  ; expect: ["abcdefg" "abcdefgh" "abcdefgha" "ABCDEFGHB" "abcdefghZ"]
+probe sort/case ["abcdefghZ" "abcdefgha" "abcdefgh" "ABCDEFGHB"]       ; expect: ["ABCDEFGHB" "abcdefgh" "abcdefghZ" "abcdefgha"]
+probe sort reduce ["ab" join "ab" #"^@" join "ab" "^@x" "a"]           ; expect: ["a" "ab" "ab^@" "ab^@x"]
+probe sort/reverse ["abcdefgh1" "abcdefgh2" "b" "ABCDEFGH2"]           ; expect: ["b" "abcdefgh2" "ABCDEFGH2" "abcdefgh1"]
+probe sort ["Straße" "strasse" "STRASSE" "straße"]                     ; expect: ["strasse" "STRASSE" "Straße" "straße"]
+probe sort [#{0102} #{01} #{0101FF} #{}]                               ; expect: [#{} #{01} #{0101FF} #{0102}]
+probe sort reduce [next "xbcd" "abcd" skip "zzab" 2]                   ; expect: ["ab" "abcd" "bcd"]
+probe sort/skip ["longer-key-b" 1 "longer-key-a" 2 "LONGER-KEY-A" 3] 2 ; expect: ["longer-key-a" 2 "LONGER-KEY-A" 3 "longer-key-b" 1]
+probe sort ["b" %a "a" %b <a>]                                         ; expect: ["a" "b" %a %b <a>]
+probe sort/all ["b" %a "a" %b]                                          ; expect: ["a" "b" %a %b]
