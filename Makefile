@@ -12,7 +12,7 @@ FUZZ_TARGETS ?=
 JOBS       ?= $(shell nproc)
 
 PACKAGES = build-essential cmake pkg-config ccache python3 libgc-dev zlib1g-dev libssl-dev \
-           libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev python3-pil clang libclang-rt-14-dev \
+           libcurl4-openssl-dev libffi-dev libedit-dev libstb-dev libgtest-dev python3-pil clang libclang-rt-14-dev \
            libgtk-3-dev fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils
 BENCH_PACKAGES = lua5.4 tcl8.6 python3 python3-pil
 CHECK_PACKAGES = clang-format python3

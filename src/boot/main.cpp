@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "boot/boot.h"
+#include "boot/line_editor.h"
 #include "core/gc.h"
 #include "eval/error.h"
 #include "host/host.h"
@@ -35,7 +36,18 @@ void console_step(Step step) {
     }
 }
 
+// One console input: loaded, evaluated, and its value echoed unless it is
+// none or unset.
+void console_evaluate(const char* text, size_t length) {
+    console_step([&] {
+        Value result = run_top_level(load_text(text, length));
+        if (result.type == Type::None || result.type == Type::Unset) return;
+        std::printf("== %s\n", mold_text(result));
+    });
+}
+
 void console_loop() {
+    if (console_on_terminal() && run_edited_console(console_evaluate)) return;
     static char line[k_line_buffer];
     for (;;) {
         std::fputs(">> ", stdout);
@@ -43,11 +55,7 @@ void console_loop() {
         if (!std::fgets(line, sizeof line, stdin)) return;
         size_t length = std::strlen(line);
         if (length == 0 || line[0] == '\n' || line[0] == '\r') continue;
-        console_step([&] {
-            Value result = run_top_level(load_text(line, length));
-            if (result.type == Type::None || result.type == Type::Unset) return;
-            std::printf("== %s\n", mold_text(result));
-        });
+        console_evaluate(line, length);
     }
 }
 
