@@ -126,10 +126,11 @@ void rewrite_history_file(const std::deque<std::string>& entries) {
 bool read_history_file(std::deque<std::string>& entries, size_t& skipped, size_t& lines) {
     int fd = ::open(g_history_file.path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT;
-    struct stat status;
+    struct stat status {};
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        if (errno == 0) errno = EINVAL;
+        int error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
+        errno = error;
         return false;
     }
     bool cut = status.st_size > k_history_read_limit;
