@@ -14,6 +14,7 @@ import select
 import stat
 import sys
 import tempfile
+import termios
 import time
 
 TIMEOUT = 30
@@ -30,6 +31,8 @@ class Terminal:
 
     def __init__(self, binary, home, cwd):
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": "xterm", "K2_SKIP_VIEW": "1"}
+        # The sanitizer build's settings reach the program under test.
+        env.update({name: value for name, value in os.environ.items() if name.endswith("SAN_OPTIONS")})
         if home is not None:
             env["HOME"] = home
         self.pid, self.fd = pty.fork()
@@ -55,6 +58,14 @@ class Terminal:
         self.seen = self.seen[self.seen.index(text) + len(text):]
 
     def type(self, keys):
+        """Types once the editor has the terminal: keys that arrive before,
+        while the terminal still reads whole lines, would be edited by the
+        terminal instead."""
+        deadline = time.monotonic() + TIMEOUT
+        while termios.tcgetattr(self.fd)[3] & termios.ICANON:
+            if time.monotonic() > deadline:
+                raise Failure("the terminal stayed in line mode; got %r" % self.seen[-400:])
+            time.sleep(0.01)
         os.write(self.fd, keys.encode())
 
     def enter(self, keys, expect):
