@@ -4,11 +4,13 @@
 // Exit status: 0 for every normal end, 1 when a script or --do text was
 // stopped by an error (the console reports an error and goes on). `quit`
 // and `halt` end with 0 from wherever they are called.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "boot/boot.h"
+#include "boot/line_editor.h"
 #include "core/gc.h"
 #include "eval/error.h"
 #include "host/host.h"
@@ -40,21 +42,37 @@ void console_step(Step step) {
     }
 }
 
+// One console input: loaded, evaluated, and its value echoed unless it is
+// none or unset.
+// Console inputs are numbered by line for the error reports; an input
+// entered over several lines takes them all.
+int32_t g_console_line = 0;
+
+void console_evaluate(const char* text, size_t length) {
+    int32_t first_line = g_console_line + 1;
+    int32_t lines = int32_t(std::count(text, text + length, '\n'));
+    if (length > 0 && text[length - 1] == '\n') lines--;
+    g_console_line += lines + 1;
+    console_step([&] {
+        Value result = run_top_level(load_text(text, length, nullptr, "console", first_line));
+        if (result.type == Type::None || result.type == Type::Unset) return;
+        std::printf("== %s\n", mold_text(result));
+    });
+}
+
 void console_loop() {
+    if (console_on_terminal() && run_edited_console(console_evaluate)) return;
     static char line[k_line_buffer];
-    int32_t line_number = 0;
     for (;;) {
         std::fputs(">> ", stdout);
         std::fflush(stdout);
         if (!std::fgets(line, sizeof line, stdin)) return;
-        line_number++;
         size_t length = std::strlen(line);
-        if (length == 0 || line[0] == '\n' || line[0] == '\r') continue;
-        console_step([&] {
-            Value result = run_top_level(load_text(line, length, nullptr, "console", line_number));
-            if (result.type == Type::None || result.type == Type::Unset) return;
-            std::printf("== %s\n", mold_text(result));
-        });
+        if (length == 0 || line[0] == '\n' || line[0] == '\r') {
+            g_console_line++;
+            continue;
+        }
+        console_evaluate(line, length);
     }
 }
 

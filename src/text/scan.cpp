@@ -119,6 +119,10 @@ struct Scanner {
         if (source) series_note_line(block.series, block.series->length - 1, source, start_line);
     }
 
+    // Set when the end of the text closed a block, paren, brace string or
+    // hex binary that the text had opened.
+    mutable bool closed_by_end = false;
+
     // The byte `offset` places after `p`, or 0 past the end of the text.
     // Callers look past a byte only when it was not 0.
     int at(const char* p, int64_t offset = 0) const {
@@ -525,7 +529,10 @@ Value scan_brace_string(const Scanner& sc, const char*& p) {
         if (run > p) series_append_bytes(s, p, run - p);
         p = run;
         int c = sc.at(p);
-        if (c == 0) break;
+        if (c == 0) {
+            sc.closed_by_end = true;
+            break;
+        }
         if (c == '{' || c == '}') {
             ++p;
             depth += c == '{' ? 1 : -1;
@@ -558,7 +565,10 @@ Value scan_hex_binary(const Scanner& sc, const char*& p) {
     Series* s = series_new(SeriesKind::Bytes, 16);
     for (;;) {
         int c = sc.at(p);
-        if (c == 0) break;
+        if (c == 0) {
+            sc.closed_by_end = true;
+            break;
+        }
         ++p;
         if (c == '}') break;
         if (!has_class(c, k_hex)) continue;
@@ -802,7 +812,10 @@ Value scan_block(Scanner& sc, const char*& p, Type type, int depth) {
     for (;;) {
         skip_space(sc, p);
         int c = sc.at(p);
-        if (c == 0) break;
+        if (c == 0) {
+            sc.closed_by_end = true;
+            break;
+        }
         if (c == close) {
             ++p;
             break;
@@ -861,6 +874,14 @@ Value scan_one(Scanner& sc, const char*& p, int depth) {
 Value scan_value(const char*& cursor, const char* end) {
     Scanner sc{end};
     return scan_one(sc, cursor, 0);
+}
+
+bool text_left_open(const char* text, size_t length) {
+    Scanner sc{text + length};
+    const char* p = text;
+    while (scan_one(sc, p, 0).type != Type::Unset) {
+    }
+    return sc.closed_by_end;
 }
 
 Value scan_text(const char* text, size_t length, const char* source, int32_t first_line) {

@@ -22,6 +22,10 @@ Value scan_text(const char* text, size_t length);
 // the blocks.
 Value scan_text(const char* text, size_t length, const char* source, int32_t first_line);
 Value scan_text(const char* text);
+// True when the end of the text closes a block, paren, brace string or hex
+// binary that the text opened: the console reads more lines before loading
+// such a text. Raises as scan_text does.
+bool text_left_open(const char* text, size_t length);
 // Reads one value; returns unset at the end of the text or at `]`/`)`.
 Value scan_value(const char*& cursor, const char* end);
 

@@ -189,5 +189,33 @@ TEST_F(ScanTest, BlocksRememberTheLinesOfTheirValues) {
     EXPECT_EQ(series_line_at(later.series, 1), 8);
 }
 
+// The console reads more lines while the text so far leaves something open
+// that a later line can close.
+TEST_F(ScanTest, TextLeftOpenOnlyByUnclosedBrackets) {
+    struct Case {
+        const char* text;
+        bool open;
+    };
+    const Case cases[] = {
+        {"1 + 2", false},
+        {"[1 2", true},
+        {"f: func [x] [\n  x", true},
+        {"(1 + [2]", true},
+        {"{two\nlines", true},
+        {"{a {nested} b", true},
+        {"#{0102", true},
+        {"[1 2]", false},
+        {"{a ^} b}", false},
+        {"\"unclosed quote", false},  // a quoted string alone ends with its line
+        {"[print \"a", true},         // but not the block around it
+        {"#\"[\" ; [ in a comment", false},
+        {"\"[\" {(}", false},
+        {"1 ] [", false},  // a stray closing bracket ends the text
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text_left_open(c.text, std::strlen(c.text)), c.open) << c.text;
+}
+
 }  // namespace
 }  // namespace kelvo
