@@ -313,7 +313,9 @@ vid-facet-word: func [face [object!] fw-word [word!] fw-rest [block!] /local fw-
         font [vid-sub-object face 'font :fw-arg]
         para [vid-sub-object face 'para :fw-arg]
         doc [vid-sub-object face 'doc :fw-arg]
-        feel [vid-sub-object face 'feel :fw-arg]
+        ; Feels hold no state of their own, so a feel object is shared as
+        ; it is (the host tells the text editor's feel by its identity).
+        feel [either object? :fw-arg [face/feel: fw-arg] [vid-sub-object face 'feel :fw-arg]]
         with []
         of [face/related: :fw-arg]
         bold [vid-font-styles face 'bold]
@@ -768,6 +770,7 @@ stylize/master [
         edge [size: 2x2 color: 110.120.130]
         font [color: 0.0.0 shadow: none] para [wrap?: false]
         with [access: ctx-access/field flags: [field return tabbed on-unfocus input] colors: [240.240.240 255.240.120]
+            init: [text: either string? text [copy text] [copy ""]]
             words: [hide [flag-face face hide args]]
         ]
     info: field 180.180.180 with [flags: [field]]

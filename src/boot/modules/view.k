@@ -121,7 +121,7 @@ view: func [
     either any [new empty? vw-screen/pane] [
         if none? view-face/text [
             view-face/text: any [
-                all [object? system/script/header string? system/script/title system/script/title]
+                all [string? system/script/title system/script/title]
                 copy ""
             ]
         ]
