@@ -28,7 +28,7 @@ outside?: func ["True when both coordinates of p1 are at least those of p2." p1 
 ]
 
 ; Reads and writes an object's field named by a word held in a variable.
-field-of: func [obj [object!] fo-name [word!] /local fo-word] [
+field-value: func [obj [object!] fo-name [word!] /local fo-word] [
     either fo-word: in obj fo-name [get/any :fo-word] [none]
 ]
 put-field: func [obj [object!] pf-name [word!] pf-value /local pf-word] [
@@ -40,7 +40,7 @@ put-field: func [obj [object!] pf-name [word!] pf-value /local pf-word] [
 find-window: func ["The window face that holds the face." face [object!] /local fw-up] [
     while [
         all [
-            object? fw-up: field-of face 'parent-face
+            object? fw-up: field-value face 'parent-face
             not same? fw-up system/view/screen-face
         ]
     ] [face: fw-up]
@@ -59,10 +59,10 @@ center-face: func [
 
 ; Runs a face's action, or its alt-action, as a click would.
 do-face: func ["Runs the action of a face." face value] [
-    if any-function? field-of face 'action [face/action face :value]
+    if any-function? field-value face 'action [face/action face :value]
 ]
 do-face-alt: func ["Runs the alt-action of a face." face value] [
-    if any-function? field-of face 'alt-action [face/alt-action face :value]
+    if any-function? field-value face 'alt-action [face/alt-action face :value]
 ]
 
 ; Empties the text of every field of a pane (or of the pane of a face).
@@ -198,12 +198,12 @@ set-style: func ["Replaces or appends a style." name [word!] new-face /styles ss
 ; changes it; the state flag records that the copy is the face's own.
 vid-own: func [face [object!] field [word!] /local own-obj] [
     if not flag-face? face :field [
-        own-obj: field-of face field
-        if not object? own-obj [own-obj: field-of system/view/vid/vid-face field]
+        own-obj: field-value face field
+        if not object? own-obj [own-obj: field-value system/view/vid/vid-face field]
         put-field face field make own-obj []
         flag-face face :field
     ]
-    field-of face field
+    field-value face field
 ]
 
 ; Gathers the facets from a position of a layout block up to the next
@@ -344,8 +344,8 @@ vid-facet-word: func [face [object!] fw-word [word!] fw-rest [block!] /local fw-
 
 vid-sub-object: func [face [object!] so-field [word!] so-spec /local so-base] [
     if none? :so-spec [put-field face so-field none exit]
-    so-base: field-of face so-field
-    if not object? so-base [so-base: field-of system/view/vid/vid-face so-field]
+    so-base: field-value face so-field
+    if not object? so-base [so-base: field-value system/view/vid/vid-face so-field]
     put-field face so-field either object? so-base [make so-base so-spec] [make object! so-spec]
     if find system/view/vid/state-flags so-field [flag-face face :so-field]
 ]
@@ -582,10 +582,11 @@ vid-text-size: func [face [object!] /local ts-given ts-room ts-para] [
     ]
 ]
 
-; The field feel is the text editor's; the host recognises it and gives
-; such faces a native entry.
+; Text is edited by the host's native entries: the host gives a field or
+; area face a native entry when its feel is ctx-text/edit. That feel is the
+; standard face feel, so fields built by hand edit like laid-out ones.
 ctx-text: make object! [
-    edit: make face/feel []
+    edit: face/feel
 ]
 
 vid-feel: make object! [
@@ -644,22 +645,28 @@ ctx-access: make object! [
     ]
     ; A panel's value is a block of the values of its named faces.
     panel: make data [
-        get-face*: func [face /local pv-out] [
+        get-face*: func [face /local pv-out pv-list pv-face] [
             pv-out: copy []
-            foreach pv-face any [face/pane []] [
+            pv-list: any [face/pane []]
+            while [not tail? pv-list] [
+                pv-face: first pv-list
                 if all [object? pv-face in pv-face 'var word? pv-face/var] [
-                    repend pv-out [to set-word! pv-face/var get-face pv-face]
+                    append pv-out to set-word! pv-face/var
+                    append/only pv-out get-face pv-face
                 ]
+                pv-list: next pv-list
             ]
             pv-out
         ]
-        set-face*: func [face value] [
-            foreach pv-face any [face/pane []] [
+        set-face*: func [face value /local pv-list pv-face pv-key] [
+            pv-list: any [face/pane []]
+            while [not tail? pv-list] [
+                pv-face: first pv-list
                 if all [object? pv-face in pv-face 'var word? pv-face/var] [
-                    if find value to set-word! pv-face/var [
-                        set-face/no-show pv-face select value to set-word! pv-face/var
-                    ]
+                    pv-key: to set-word! pv-face/var
+                    if find value pv-key [set-face/no-show pv-face select value pv-key]
                 ]
+                pv-list: next pv-list
             ]
         ]
         clear-face*: func [face] [foreach pv-face any [face/pane []] [clear-face pv-face]]
@@ -677,29 +684,35 @@ ctx-access: make object! [
 ]
 
 vid-access: func [face [object!] ac-fn [word!] /local ac-obj] [
-    ac-obj: either object? field-of face 'access [face/access] [ctx-access/text]
-    field-of ac-obj ac-fn
+    ac-obj: either object? field-value face 'access [face/access] [ctx-access/text]
+    field-value ac-obj ac-fn
 ]
-get-face: func ["The value of a face, as its style keeps it." face [object!] /local ga-fn] [
+; Faces made without a style keep their value in `text`, as the host's
+; accessors have it.
+host-get-face: :get-face
+host-set-face: :set-face
+get-face: func ["The value of a face, as its style keeps it." face /local ga-fn] [
+    if not all [object? :face object? field-value face 'access] [return host-get-face :face]
     ga-fn: vid-access face 'get-face*
     ga-fn face
 ]
-set-face: func ["Sets the value of a face and shows it." face [object!] value /no-show /local ga-fn] [
+set-face: func ["Sets the value of a face and shows it." face value /no-show /local ga-fn] [
+    if not all [object? :face object? field-value face 'access] [return host-set-face :face :value]
     ga-fn: vid-access face 'set-face*
     ga-fn face :value
-    if all [not no-show object? field-of face 'parent-face] [show face]
+    if all [not no-show object? field-value face 'parent-face] [show face]
     :value
 ]
 clear-face: func ["Clears the value of a face." face [object!] /no-show /local ga-fn] [
     ga-fn: vid-access face 'clear-face*
     ga-fn face
-    if all [not no-show object? field-of face 'parent-face] [show face]
+    if all [not no-show object? field-value face 'parent-face] [show face]
     face
 ]
 reset-face: func ["Puts a face back to its starting value." face [object!] /no-show /local ga-fn] [
     ga-fn: vid-access face 'reset-face*
     ga-fn face
-    if all [not no-show object? field-of face 'parent-face] [show face]
+    if all [not no-show object? field-value face 'parent-face] [show face]
     face
 ]
 

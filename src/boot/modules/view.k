@@ -128,9 +128,10 @@ view: func [
         vw-main: not new
         append vw-screen/pane view-face
     ] [change vw-screen/pane view-face]
-    if all [in view-face 'feel any [none? get in view-face 'feel same? get in view-face 'feel get in face 'feel]] [
-        view-face/feel: window-feel
-    ]
+    if all [
+        in view-face 'feel
+        any [(none? view-face/feel) (same? view-face/feel face/feel)]
+    ] [view-face/feel: window-feel]
     if offset [view-face/offset: xy]
     if options [
         either in view-face 'options [view-face/options: opts] [view-face: make view-face [options: opts]]
