@@ -1,7 +1,10 @@
 ; K2_TRACE writes the error and the values around the failing position;
-; K2_SETTRACE traces assignments to the three watched words.
+; K2_SETTRACE traces assignments to the three watched words (the desktop
+; module sets two of them at boot).
 ; env: K2_TRACE=1
 ; env: K2_SETTRACE=1
+; expect-stderr-re: SET vid-words wc=\S+ Current=\S+ Root=\S+
+; expect-stderr-re: SET facet-words wc=\S+ Current=\S+ Root=\S+
 a: 1
 track: 2
 ; expect-stderr-re: SET track wc=\S+ Current=\S+ Root=\S+

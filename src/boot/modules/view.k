@@ -101,30 +101,45 @@ system/view: make object! [
     do-face-event: func [event] [none]
 ]
 
-; `view` puts a window face on the screen and shows it. Without /new it
-; then runs the event loop until the windows are closed.
+; `view` puts a window face on the screen and shows it. The first window
+; shown without /new is the main one: view then runs the event loop until
+; the windows are closed. A later window without /new takes the place of
+; the first one.
 view: func [
     "Shows a window face (or a layout block) and, unless /new, waits for events."
-    face [object! block!]
+    view-face [object! block!]
     /new "Returns at once instead of waiting."
     /offset xy [pair!] "Screen position of the window."
     /options opts "Window options, such as 'resize."
     /title text [string!] "Window title."
-    /no-wait
-    /local screen
+    /local vw-screen vw-main
 ] [
-    if block? face [face: layout face]
-    if offset [face/offset: xy]
+    if block? view-face [view-face: layout view-face]
+    vw-screen: system/view/screen-face
+    if find vw-screen/pane view-face [return view-face]
+    vw-main: false
+    either any [new empty? vw-screen/pane] [
+        if none? view-face/text [
+            view-face/text: any [
+                all [string? system/script/title system/script/title]
+                copy ""
+            ]
+        ]
+        vw-main: not new
+        append vw-screen/pane view-face
+    ] [change vw-screen/pane view-face]
+    if all [
+        in view-face 'feel
+        any [(none? view-face/feel) (same? view-face/feel face/feel)]
+    ] [view-face/feel: window-feel]
+    if offset [view-face/offset: xy]
     if options [
-        either in face 'options [face/options: opts] [face: make face [options: opts]]
+        either in view-face 'options [view-face/options: opts] [view-face: make view-face [options: opts]]
     ]
-    if title [face/text: text]
-    if all [in face 'feel none? get in face 'feel] [face/feel: window-feel]
-    screen: system/view/screen-face
-    if not find screen/pane face [append screen/pane face]
-    show screen
-    if not any [new no-wait] [wait []]
-    face
+    if title [view-face/text: text]
+    show vw-screen
+    if vw-main [do-events]
+    view-face
 ]
 
 do-events: func ["Runs the event loop until the windows are closed."] [wait []]
