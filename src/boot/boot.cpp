@@ -336,12 +336,21 @@ void size_screen_face() {
 void boot() {
     g_root_scope = scope_new(nullptr, 1024);
     g_current_scope = g_root_scope;
+    // The system's own modules loop freely: the loop limit is a guard for
+    // scripts, and a capped style sheet or protocol table would leave the
+    // running system half built. The limit is read at the first loop after
+    // the built-in modules.
+    g_eval.loop_limit_known = true;
+    g_eval.loop_limit = 0;
     // Each layer fills its type rows, URL schemes and services first.
     init_layers();
     register_natives();
     register_datatypes_and_constants();
     build_preliminary_system();
-    if (!run_core_boot()) return;
+    if (!run_core_boot()) {
+        g_eval.loop_limit_known = false;
+        return;
+    }
     for (const char* name : {"forall", "forskip", "round"}) reinstall_native(name);
     complete_system();
     export_standard_templates();
@@ -360,6 +369,7 @@ void boot() {
          {"round", "forall", "forskip", "exists?", "rename", "delete", "with", "size?", "dir?",
           "make-dir", "clean-path", "split-path", "dirize", "suffix?", "apply"})
         reinstall_native(name);
+    g_eval.loop_limit_known = false;
     const char* extra = std::getenv("K2_EXTRA_MODULE");
     if (extra && *extra) {
         Value block = load_script_file(extra);
