@@ -51,7 +51,7 @@ build-release:
 
 # The fuzz targets: clang with libFuzzer and the sanitizers, in its own tree.
 build-fuzz:
-	@CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_FUZZ=ON > /dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_FUZZ=ON > /dev/null
 	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
 
 fuzz: deps build-fuzz
