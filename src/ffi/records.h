@@ -100,20 +100,21 @@ struct RoutineInfo {
     StructRecord* result_template;  // for a struct result declared with a spec
 };
 
-inline Value library_value(LibraryRecord* record) {
+// A cell of one of this layer's types pointing to its record.
+inline Value external_value(Type t, void* record) {
     Value v = none_value();
-    v.type = Type::Library;
+    v.type = t;
     v.external = record;
     return v;
+}
+inline Value library_value(LibraryRecord* record) {
+    return external_value(Type::Library, record);
 }
 inline LibraryRecord* as_library(const Value& v) {
     return v.type == Type::Library ? static_cast<LibraryRecord*>(v.external) : nullptr;
 }
 inline Value struct_value(StructRecord* record) {
-    Value v = none_value();
-    v.type = Type::Struct;
-    v.external = record;
-    return v;
+    return external_value(Type::Struct, record);
 }
 inline StructRecord* as_struct(const Value& v) {
     return v.type == Type::Struct ? static_cast<StructRecord*>(v.external) : nullptr;

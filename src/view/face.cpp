@@ -143,21 +143,6 @@ Value focal_face() {
 
 // ---- entries from the window system --------------------------------------------------
 
-HostEntry::HostEntry()
-    : m_scope(g_current_scope),
-      m_native(g_current_native),
-      m_pending_exit(g_pending_exit),
-      m_return_slot(g_return_slot) {
-    g_pending_exit = ExitNone;
-}
-
-HostEntry::~HostEntry() {
-    g_current_scope = m_scope;
-    g_current_native = m_native;
-    g_pending_exit = m_pending_exit;
-    g_return_slot = m_return_slot;
-}
-
 namespace {
 
 // What went wrong inside a guarded call, as the two texts of the error line.
@@ -175,7 +160,14 @@ void report_script_error(const char* kind, FILE* stream) {
 // Runs `body` under a catch point; false when it did not complete.
 template <typename Body>
 bool guarded(const char* kind, FILE* stream, Body&& body) {
-    HostEntry entry;
+    // The window system may call in while KELVO code is waiting (inside
+    // `wait` or a feel): whatever the callback does to the evaluator state,
+    // the code it interrupted finds it as it left it.
+    struct RestoreState {
+        EvalSnapshot saved = save_eval_state();
+        ~RestoreState() { restore_eval_state(saved, false); }
+    } restore;
+    g_pending_exit = ExitNone;
     try {
         ErrorTrap trap;
         body();

@@ -13,9 +13,10 @@
 //   records are dropped at every rebuild of their window; the backend never
 //   calls back with a dropped record because the native control goes with it.
 // - No C++ exception leaves a function the backend calls from the window
-//   system: every such entry runs KELVO code inside `HostEntry` (below), which
-//   reports errors with the "** Zare event error" / "** Zare action error"
-//   lines and turns `quit` into a request that the pumping native carries out
+//   system: every such entry runs KELVO code through `call_guarded` or
+//   `run_action` (below), which save and restore the whole evaluator state,
+//   report errors with the "** Zare event error" / "** Zare action error"
+//   lines and turn `quit` into a request that the pumping native carries out
 //   once the window system's frames are unwound.
 // - Nothing here raises a KELVO error; fields of the wrong type take defaults.
 #pragma once
@@ -117,22 +118,6 @@ bool any_window_open();
 void remove_from_screen_pane(const Value& face);
 
 // ---- calling KELVO from the window system ---------------------------------------------
-
-// Saves the evaluator state a callback from the window system may disturb and
-// puts it back on the way out.
-class HostEntry {
-   public:
-    HostEntry();
-    ~HostEntry();
-    HostEntry(const HostEntry&) = delete;
-    HostEntry& operator=(const HostEntry&) = delete;
-
-   private:
-    Scope* m_scope;
-    Callable* m_native;
-    int m_pending_exit;
-    Value m_return_slot;
-};
 
 // Calls a function or native with the arguments under an error trap.
 // `completed` is false when the call raised; then the event error line was

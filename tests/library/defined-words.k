@@ -31,3 +31,11 @@ print same? KELVO system                        ; expect: true
 print [(same? :q :quit) (same? :min :minimum) (same? :empty? :tail?)]  ; expect: true true true
 ; the words the boot puts back are natives again
 print [native? :round native? :forall native? :apply native? :exists?]  ; expect: true true true true
+; every word the boot puts back, and the host natives no module may shadow
+; (a module loop word once left `query` holding a string)
+shadowed: copy []
+foreach w [round forall forskip exists? rename delete with size? dir? make-dir clean-path
+    split-path dirize suffix? apply query wait open close read write] [
+    unless native? get :w [append shadowed w]
+]
+print mold shadowed                                 ; expect: []

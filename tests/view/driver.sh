@@ -51,7 +51,7 @@ expect_marks() {
 
 # Window-relative point to screen point and click there.
 click() {
-    xdotool mousemove --window "$WID" "$1" "$2" click 1
+    xdotool mousemove --sync --window "$WID" "$1" "$2" click 1
     sleep 0.2
 }
 
