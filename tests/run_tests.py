@@ -45,6 +45,7 @@ to files beside it.
 """
 import argparse
 import os
+import random
 import re
 import shlex
 import shutil
@@ -249,20 +250,31 @@ def run_on_display(cmd, directory, env, driver, expected_out, expected_err, stat
         env.update(KOUT=os.path.join(tmp, "out"), KERR=os.path.join(tmp, "err"),
                    KDRIVER_OUT=os.path.join(tmp, "driver"), KTMP=tmp,
                    KDRIVER=os.path.join(directory, driver) if driver else "")
-        inner = ('"$0" "$@" >"$KOUT" 2>"$KERR" & KELVO_PID=$!; export KELVO_PID; '
+        # The display is checked before the program starts: a server that came
+        # up but cannot be reached (another run's server answering the same
+        # number, a cookie it does not know) ends the attempt with status 97,
+        # and the test starts again on another display.
+        inner = ('if command -v xdpyinfo >/dev/null; then xdpyinfo >/dev/null 2>&1 || exit 97; fi; '
+                 '"$0" "$@" >"$KOUT" 2>"$KERR" & KELVO_PID=$!; export KELVO_PID; '
                  'dstatus=0; if [ -n "$KDRIVER" ]; then sh "$KDRIVER" >"$KDRIVER_OUT" 2>&1; '
                  'dstatus=$?; fi; wait $KELVO_PID; kstatus=$?; echo $dstatus >"$KTMP/dstatus"; '
                  'exit $kstatus')
-        # Start the search for a free display number away from other runs
-        # started at the same moment (xvfb-run -a alone races them for :99).
-        first_display = str(100 + os.getpid() % 20000)
-        wrapped = ["xvfb-run", "-a", "-n", first_display, "-s", "-screen 0 800x600x24",
-                   "sh", "-c", inner] + cmd
-        try:
-            proc = subprocess.run(wrapped, stdin=subprocess.DEVNULL, capture_output=True,
-                                  cwd=directory, env=env, timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            return False, "timed out after %ds" % TIMEOUT
+        rng = random.Random()
+        for attempt in range(4):
+            # Start the search for a free display number away from other runs
+            # started at the same moment (xvfb-run -a alone races them for :99).
+            first_display = str(rng.randrange(200, 60000))
+            wrapped = ["xvfb-run", "-a", "-n", first_display, "-s", "-screen 0 800x600x24",
+                       "sh", "-c", inner] + cmd
+            try:
+                proc = subprocess.run(wrapped, stdin=subprocess.DEVNULL, capture_output=True,
+                                      cwd=directory, env=env, timeout=TIMEOUT)
+            except subprocess.TimeoutExpired:
+                return False, "timed out after %ds" % TIMEOUT
+            if proc.returncode != 97:
+                break
+        else:
+            return False, "no reachable virtual display after 4 attempts"
 
         def read(name):
             p = os.path.join(tmp, name)
