@@ -68,6 +68,14 @@ foreach kind ["_UNKNOWN_CA" "_WRONG_NAME"] [
 print exists? to-file rejoin [mail-dir "/refused.log"]
 ; expect: false
 
+; a plain server behind a TLS URL: the handshake fails, nothing is sent
+; in the clear
+print mold read server "pops" "POP_PORT" "kel:s3cret" ""
+; expect: none
+e: disarm try [send/via x@example.org "secret" to-url rejoin ["smtps://127.0.0.1:" get-env "SMTP_PORT"]]
+print [e/id exists? to-file rejoin [mail-dir "/smtp.log"]]
+; expect: cannot-open false
+
 ; CURL_CA_BUNDLE, when set, is the store used, as for HTTPS: here one
 ; without the servers' CA
 set-env "CURL_CA_BUNDLE" rejoin [mail-dir "/unknown-ca.pem"]
