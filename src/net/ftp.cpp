@@ -116,7 +116,8 @@ bool transfer_in(FtpSession& session, const std::string& text, std::string& data
         net_close(data_socket);
         return false;
     }
-    bool complete = secure_data(session, data_socket) && recv_all(data_socket, data, k_net_body_max);
+    bool complete =
+        secure_data(session, data_socket) && recv_all(data_socket, data, k_net_body_max);
     net_close(data_socket);
     std::string reply;
     if (!ftp_reply(session.control, code, reply)) return false;

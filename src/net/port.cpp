@@ -163,8 +163,8 @@ void native_open(Value& result, Value* args, int) {
     }
     if (spec.type == Type::Block) {
         const Value* scheme = spec_value(spec, "scheme");
-        if (scheme && (spelled(*scheme, "smtp") || spelled(*scheme, "esmtp") ||
-                       spelled(*scheme, "smtps"))) {
+        if (scheme &&
+            (spelled(*scheme, "smtp") || spelled(*scheme, "esmtp") || spelled(*scheme, "smtps"))) {
             result = make_mail_port(spec, *scheme);
             return;
         }

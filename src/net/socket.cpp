@@ -250,7 +250,7 @@ int tls_connect(const std::string& host, int port) {
 void net_close(int socket) {
     auto found = connections().find(socket);
     if (found == connections().end()) return;
-    tls_close(found->second.tls);
+    if (found->second.tls) tls_close(found->second.tls, io_deadline());
     connections().erase(found);
     ::close(socket);
 }
@@ -264,7 +264,17 @@ bool net_socket_open(int socket) {
 bool send_all(int socket, const void* bytes, size_t length) {
     Connection* link = connection(socket);
     if (!link) return false;
-    if (link->tls) return tls_write(link->tls, bytes, length, io_deadline());
+    if (link->tls) {
+        // each record's worth within one time-out, as each send below is
+        const char* p = static_cast<const char*>(bytes);
+        while (length > 0) {
+            size_t piece = length < 16384 ? length : 16384;
+            if (!tls_write(link->tls, p, piece, io_deadline())) return false;
+            p += piece;
+            length -= piece;
+        }
+        return true;
+    }
     const char* p = static_cast<const char*>(bytes);
     while (length > 0) {
         // MSG_NOSIGNAL: a peer that hung up makes the send fail instead of

@@ -93,18 +93,15 @@ int drive(TlsStream* stream, Operation operation, TlsDeadline deadline) {
         long flushed = flush_records(stream, deadline);
         if (flushed < 0) return -1;
         switch (error) {
-        case SSL_ERROR_NONE:
-            return result;
-        case SSL_ERROR_WANT_READ:
-            if (!pull_records(stream, deadline)) return -1;
-            break;
-        case SSL_ERROR_WANT_WRITE:
-            if (flushed == 0) return -1;
-            break;
-        case SSL_ERROR_ZERO_RETURN:
-            return 0;
-        default:
-            return -1;
+            case SSL_ERROR_NONE: return result;
+            case SSL_ERROR_WANT_READ:
+                if (!pull_records(stream, deadline)) return -1;
+                break;
+            case SSL_ERROR_WANT_WRITE:
+                if (flushed == 0) return -1;
+                break;
+            case SSL_ERROR_ZERO_RETURN: return 0;
+            default: return -1;
         }
     }
 }
@@ -155,8 +152,7 @@ void free_stream(TlsStream* stream) {
 
 }  // namespace
 
-TlsStream* tls_open(int socket, const std::string& host, TlsStream* resume,
-                    TlsDeadline deadline) {
+TlsStream* tls_open(int socket, const std::string& host, TlsStream* resume, TlsDeadline deadline) {
     SSL_CTX* context = resume ? SSL_get_SSL_CTX(resume->ssl) : client_context();
     if (!context) return nullptr;
     auto* stream = new TlsStream;
@@ -178,8 +174,9 @@ TlsStream* tls_open(int socket, const std::string& host, TlsStream* resume,
         }
     }
     SSL* ssl = stream->ssl;
-    bool ok = drive(stream, [ssl] { return SSL_connect(ssl); }, deadline) > 0 &&
-              SSL_get_verify_result(ssl) == X509_V_OK && SSL_get0_peer_certificate(ssl);
+    auto handshake = [ssl] { return SSL_connect(ssl); };
+    bool ok = drive(stream, handshake, deadline) > 0 && SSL_get_verify_result(ssl) == X509_V_OK &&
+              SSL_get0_peer_certificate(ssl);
     if (ok) return stream;
     free_stream(stream);
     return nullptr;
@@ -189,7 +186,8 @@ long tls_read(TlsStream* stream, char* bytes, size_t size, TlsDeadline deadline)
     if (size == 0) return 0;
     int want = size > (1u << 30) ? 1 << 30 : int(size);
     SSL* ssl = stream->ssl;
-    return drive(stream, [ssl, bytes, want] { return SSL_read(ssl, bytes, want); }, deadline);
+    auto read = [ssl, bytes, want] { return SSL_read(ssl, bytes, want); };
+    return drive(stream, read, deadline);
 }
 
 bool tls_write(TlsStream* stream, const void* bytes, size_t length, TlsDeadline deadline) {
@@ -197,7 +195,8 @@ bool tls_write(TlsStream* stream, const void* bytes, size_t length, TlsDeadline 
     SSL* ssl = stream->ssl;
     while (length > 0) {
         int piece = length > (1u << 30) ? 1 << 30 : int(length);
-        int n = drive(stream, [ssl, p, piece] { return SSL_write(ssl, p, piece); }, deadline);
+        auto write = [ssl, p, piece] { return SSL_write(ssl, p, piece); };
+        int n = drive(stream, write, deadline);
         if (n <= 0) return false;
         p += n;
         length -= size_t(n);
@@ -205,14 +204,25 @@ bool tls_write(TlsStream* stream, const void* bytes, size_t length, TlsDeadline 
     return true;
 }
 
-void tls_close(TlsStream* stream) {
+void tls_close(TlsStream* stream, TlsDeadline deadline) {
     if (!stream) return;
     // close_notify tells the peer the data ended here rather than being
-    // cut; its answer is not waited for.
+    // cut. Then the connection is half-closed and what the peer still sends
+    // (its own close_notify, a session ticket) is read and dropped until it
+    // closes too: closing a socket with unread input resets the connection,
+    // and the peer may then lose what it had not read yet, such as the end
+    // of an upload.
     if (!stream->peer_closed && SSL_is_init_finished(stream->ssl)) {
         ERR_clear_error();
         SSL_shutdown(stream->ssl);
-        flush_records(stream, std::chrono::steady_clock::now() + std::chrono::milliseconds(200));
+        flush_records(stream, deadline);
+    }
+    ::shutdown(stream->socket, SHUT_WR);
+    char sink[4096];
+    while (!stream->peer_closed && wait_for(stream->socket, POLLIN, deadline)) {
+        ssize_t n = ::recv(stream->socket, sink, sizeof sink, MSG_DONTWAIT);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        if (n <= 0) break;
     }
     ERR_clear_error();
     free_stream(stream);

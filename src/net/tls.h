@@ -32,16 +32,16 @@ using TlsDeadline = std::chrono::steady_clock::time_point;
 // `resume` is given its session is offered for resumption (an FTP data
 // connection resumes the control connection's). Null on any failure; the
 // socket is left to the caller.
-TlsStream* tls_open(int socket, const std::string& host, TlsStream* resume,
-                    TlsDeadline deadline);
+TlsStream* tls_open(int socket, const std::string& host, TlsStream* resume, TlsDeadline deadline);
 // Up to `size` bytes of application data: the count, 0 when the peer ended
 // the stream (close_notify, or the connection closed after it), -1 on a
 // failure, a time-out, or a connection cut without close_notify.
 long tls_read(TlsStream* stream, char* bytes, size_t size, TlsDeadline deadline);
 // True when all `length` bytes went out.
 bool tls_write(TlsStream* stream, const void* bytes, size_t length, TlsDeadline deadline);
-// Sends close_notify (without waiting for the peer's) and frees the stream;
-// the socket itself is the caller's to close.
-void tls_close(TlsStream* stream);
+// Sends close_notify, half-closes the connection and reads what the peer
+// still sends until it closes as well (or `deadline` passes), then frees the
+// stream; the socket itself is the caller's to close.
+void tls_close(TlsStream* stream, TlsDeadline deadline);
 
 }  // namespace kelvo

@@ -28,6 +28,13 @@ print mold read on-disk "/incoming/tls.txt"
 print [exists? secure "FTPS_PORT" "/incoming/tls.txt" dir? secure "FTPS_PORT" "/docs"]
 ; expect: true true
 
+; a file of many TLS records each way
+big: head insert/dup copy #{} #{00FF7F} 100000
+write secure "FTPS_PORT" "/incoming/big.bin" big
+back: read/binary secure "FTPS_PORT" "/incoming/big.bin"
+print [length? read/binary on-disk "/incoming/big.bin" (equal? big back)]
+; expect: 300000 true
+
 ; refused: nothing is read, written or found
 foreach name ["FTPS_UNKNOWN_CA_PORT" "FTPS_WRONG_NAME_PORT" "FTPS_CLEAR_DATA_PORT"] [
     print [

@@ -54,6 +54,18 @@ foreach line read/lines to-file rejoin [mail-dir "/smtps-mail-3.txt"] [print lin
 ; expect: Subject: Over TLS
 ; expect: part text/plain: Over TLS
 
+; send/via a scheme word takes the scheme's defaults; a target that is no
+; mail server is an error before anything is sent
+system/schemes/default/host: "127.0.0.1"
+system/schemes/smtps/port-id: to-integer get-env "SMTPS_PORT"
+send/via e@example.org "By scheme" 'smtps
+print last read/lines to-file rejoin [mail-dir "/smtps.log"]
+; expect: 3 QUIT
+e: disarm try [send/via e@example.org "x" http://127.0.0.1/]
+print [e/id e/arg2]
+; expect: protocol Not a mail server: http://127.0.0.1/
+system/schemes/default/host: none
+
 ; refused certificates: reads give none, the mail port and send fail as for
 ; a server that cannot be reached, and no SMTP command reaches the server
 foreach kind ["_UNKNOWN_CA" "_WRONG_NAME"] [
