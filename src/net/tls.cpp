@@ -178,6 +178,7 @@ TlsStream* tls_open(int socket, const std::string& host, TlsStream* resume, TlsD
     bool ok = drive(stream, handshake, deadline) > 0 && SSL_get_verify_result(ssl) == X509_V_OK &&
               SSL_get0_peer_certificate(ssl);
     if (ok) return stream;
+    ERR_clear_error();  // nothing of the failure is left for other users of OpenSSL
     free_stream(stream);
     return nullptr;
 }
