@@ -18,7 +18,7 @@ PREFIX     ?= /usr/local
 PACKAGES = build-essential cmake pkg-config ccache python3 libgc-dev zlib1g-dev libssl-dev \
            libcurl4-openssl-dev libffi-dev libstb-dev libgtest-dev libsdl2-dev python3-pil clang \
            libclang-rt-14-dev libgtk-3-dev fonts-dejavu-core xvfb xauth xdotool imagemagick x11-utils \
-           python3-pyftpdlib python3-aiosmtpd openssl libedit-dev
+           python3-pyftpdlib python3-aiosmtpd python3-openssl openssl libedit-dev
 BENCH_PACKAGES = lua5.4 tcl8.6 python3 python3-pil
 CHECK_PACKAGES = clang-format python3
 

@@ -8,6 +8,14 @@
 // Passive data connections always go to the host of the control connection,
 // whatever address a PASV reply names.
 //
+// ftps: URLs speak implicit TLS: the control connection is TLS from the
+// first byte (port 990 by default), and after login "PBSZ 0" and "PROT P"
+// must be accepted, or nothing is transferred; every data connection then
+// becomes TLS too (after the server's 125/150, offering the control
+// connection's session for resumption, as servers may demand). A server
+// that refuses any of it, or whose certificate fails, ends the call as an
+// unreachable one: nothing ever falls back to plain text.
+//
 // The URL's path (percent-decoded) goes into commands unchanged, so a path,
 // user or password that decodes to CR, LF or NUL is refused before
 // connecting: it could otherwise end the command and start another.
@@ -27,6 +35,7 @@ constexpr const char* k_anonymous_password = "guestuser@";
 // A logged-in control connection and the URL it came from; closes itself.
 struct FtpSession {
     UrlParts url;
+    bool secure = false;  // ftps: TLS on every connection
     int control = -1;
     ~FtpSession() { net_close(control); }
 };
@@ -37,12 +46,22 @@ bool command(FtpSession& session, const std::string& text, int& code) {
 }
 
 bool parse_url(const char* text, FtpSession& session) {
-    return split_url(text, session.url) && url_parts_safe(session.url);
+    if (!split_url(text, session.url) || !url_parts_safe(session.url)) return false;
+    session.secure = session.url.scheme == "ftps";
+    return true;
+}
+
+// Data connections of an ftps session carry TLS: PBSZ 0, then PROT P.
+bool protect_data(FtpSession& session) {
+    int code = 0;
+    return command(session, "PBSZ 0", code) && code == 200 && command(session, "PROT P", code) &&
+           code == 200;
 }
 
 bool login(FtpSession& session) {
     const UrlParts& url = session.url;
-    session.control = tcp_connect(url.host, url.port ? url.port : 21);
+    int port = url.port ? url.port : (session.secure ? 990 : 21);
+    session.control = session.secure ? tls_connect(url.host, port) : tcp_connect(url.host, port);
     if (session.control < 0) return false;
     int code = 0;
     std::string reply;
@@ -52,7 +71,15 @@ bool login(FtpSession& session) {
     std::string pass = url.has_userinfo && !url.pass.empty() ? url.pass : k_anonymous_password;
     if (!command(session, "USER " + user, code)) return false;
     if (code == 331 && !command(session, "PASS " + pass, code)) return false;
-    return code == 200 || code == 202 || code == 230;
+    if (code != 200 && code != 202 && code != 230) return false;
+    return !session.secure || protect_data(session);
+}
+
+// After the server accepted a transfer command: the data connection of an
+// ftps session becomes TLS. False (nothing may be sent or read) when that
+// fails.
+bool secure_data(FtpSession& session, int data_socket) {
+    return !session.secure || net_start_tls(data_socket, session.url.host, session.control);
 }
 
 // Opens the passive data connection, or -1.
@@ -89,7 +116,8 @@ bool transfer_in(FtpSession& session, const std::string& text, std::string& data
         net_close(data_socket);
         return false;
     }
-    bool complete = recv_all(data_socket, data, k_net_body_max);
+    bool complete =
+        secure_data(session, data_socket) && recv_all(data_socket, data, k_net_body_max);
     net_close(data_socket);
     std::string reply;
     if (!ftp_reply(session.control, code, reply)) return false;
@@ -194,7 +222,7 @@ bool ftp_put(const char* url, const uint8_t* bytes, int64_t length, bool append)
         net_close(data_socket);
         return false;
     }
-    bool sent = send_all(data_socket, bytes, size_t(length));
+    bool sent = secure_data(session, data_socket) && send_all(data_socket, bytes, size_t(length));
     net_close(data_socket);
     std::string reply;
     return ftp_reply(session.control, code, reply) && sent && (code == 226 || code == 250);

@@ -1,6 +1,11 @@
 // The mail clients: SMTP (for the mail port), and the POP and IMAP readers
 // behind `read pop://...` and `read imap://...`.
 //
+// Each also speaks over TLS from the first byte (smtps on port 465, pops://
+// on 995, imaps:// on 993): the same dialogue on a socket whose stream
+// tls_connect set up and verified. A server whose certificate fails is a
+// server that cannot be reached; nothing is then sent at all.
+//
 // Each is a fixed dialogue over one connection; none deletes or changes
 // anything on the server. Failures are results (false, -1, none); the mail
 // port turns SMTP failures into the errors scripts see.
@@ -111,10 +116,10 @@ bool read_pop_message(int socket, std::string& text, int64_t limit) {
 }  // namespace
 
 int smtp_connect(const std::string& host, int port, const std::string& user,
-                 const std::string& pass) {
+                 const std::string& pass, bool secure) {
     if (host.empty() || port <= 0) return -1;
     if (!text_is_command_safe(user) || !text_is_command_safe(pass)) return -1;
-    int socket = tcp_connect(host, port);
+    int socket = secure ? tls_connect(host, port) : tcp_connect(host, port);
     if (socket < 0) return -1;
     int code = 0;
     std::string reply;
@@ -156,7 +161,9 @@ void smtp_quit(int socket) {
 Value pop_mailbox(const char* url) {
     UrlParts parts;
     if (!mailbox_url(url, parts)) return none_value();
-    int socket = tcp_connect(parts.host, parts.port ? parts.port : 110);
+    bool secure = parts.scheme == "pops";
+    int port = parts.port ? parts.port : (secure ? 995 : 110);
+    int socket = secure ? tls_connect(parts.host, port) : tcp_connect(parts.host, port);
     if (socket < 0) return none_value();
     SocketCloser closer{socket};
     std::string line;
@@ -191,7 +198,9 @@ Value imap_mailbox(const char* url) {
                          ? mailbox.size()
                          : mailbox.find_first_not_of('/'));
     if (mailbox.empty()) mailbox = "INBOX";
-    int socket = tcp_connect(parts.host, parts.port ? parts.port : 143);
+    bool secure = parts.scheme == "imaps";
+    int port = parts.port ? parts.port : (secure ? 993 : 143);
+    int socket = secure ? tls_connect(parts.host, port) : tcp_connect(parts.host, port);
     if (socket < 0) return none_value();
     SocketCloser closer{socket};
     std::string line;

@@ -116,8 +116,11 @@ void register_net_layer() {
     register_scheme("https", &k_http_ops);
     register_scheme("dns", &k_dns_ops);
     register_scheme("ftp", &k_ftp_ops);
+    register_scheme("ftps", &k_ftp_ops);
     register_scheme("pop", &k_pop_ops);
+    register_scheme("pops", &k_pop_ops);
     register_scheme("imap", &k_imap_ops);
+    register_scheme("imaps", &k_imap_ops);
     host_services().port_insert = port_insert;
 }
 

@@ -3,11 +3,15 @@
 // The layer's descriptor (net.cpp, `KELVO_LAYER(net, ...)`) publishes the
 // port and net native groups; its init function, which boot calls with every
 // layer's, registers one `SchemeOps` row per URL scheme it serves (http,
-// https, dns, ftp, pop, imap) and sets `host_services().port_insert`.
+// https, dns, ftp, ftps, pop, pops, imap, imaps) and sets `host_services().port_insert`.
 // `read`, `write`, `exists?` and `dir?` on url! values reach the clients
 // only through those rows; the port natives (`open`, `close`, `wait`,
 // `port?`) are the port group's, and `insert` on a port object reaches the
 // port through the host service.
+//
+// ftps, pops and imaps are the ftp, pop and imap rows again: the clients
+// see the scheme in the URL and talk over TLS (socket.h, tls.h), as the
+// mail port does for smtps.
 //
 // Every client is one blocking conversation with fixed time-outs and reports
 // failure by its result (none, false); none raises an error. The mail port
@@ -74,9 +78,9 @@ std::string ftp_listed_name(const std::string& line);
 // ---- mail (mail.cpp) ----
 
 // An open, greeted (and when `user` is set, authenticated) SMTP connection,
-// or -1.
+// or -1. `secure`: TLS from the first byte (smtps), the server verified.
 int smtp_connect(const std::string& host, int port, const std::string& user,
-                 const std::string& pass);
+                 const std::string& pass, bool secure = false);
 bool smtp_send(int socket, const std::string& sender, const std::vector<std::string>& recipients,
                const std::string& message);
 void smtp_quit(int socket);

@@ -6,6 +6,9 @@
 // - the mail port (`__smtp` true) sends each inserted [from recipients
 //   message] block over one SMTP connection, opened on the first insert and
 //   kept in `__sock` (-1 when there is none) until `close` or a failed send;
+//   a port whose `scheme` is smtps speaks TLS from the first byte (port 465
+//   unless set; defaults from system/schemes/smtps instead of esmtp), and a
+//   server that fails verification is one that cannot be reached;
 // - the sound port plays an inserted WAV image or sound object
 //   asynchronously; a later insert replaces the sound, `close` stops it.
 // Every other spec opens a plain port object that nothing backs.
@@ -94,20 +97,31 @@ Value present(const Value* v) {
     return v && !is_none(*v) ? *v : none_value();
 }
 
+// A mail port's scheme field names TLS.
+bool secure_mail(const Value& scheme) {
+    return spelled(scheme, "smtps");
+}
+
+int default_mail_port(const Value& scheme) {
+    return secure_mail(scheme) ? 465 : 25;
+}
+
 Value make_mail_port(const Value& spec, const Value& scheme) {
+    const char* defaults = secure_mail(scheme) ? "smtps" : "esmtp";
     Value host = present(spec_value(spec, "host"));
     if (is_none(host)) host = system_setting({"schemes", "default", "host"});
     if (is_none(host)) host = system_setting({"network", "smtp"});
     const Value* port_id = spec_value(spec, "port-id");
     Value port = port_id && port_id->type == Type::Integer ? *port_id : none_value();
     if (is_none(port)) {
-        Value configured = system_setting({"schemes", "esmtp", "port-id"});
-        port = configured.type == Type::Integer ? configured : integer_value(25);
+        Value configured = system_setting({"schemes", defaults, "port-id"});
+        port = configured.type == Type::Integer ? configured
+                                                : integer_value(default_mail_port(scheme));
     }
     Value user = present(spec_value(spec, "user"));
-    if (is_none(user)) user = system_setting({"schemes", "esmtp", "user"});
+    if (is_none(user)) user = system_setting({"schemes", defaults, "user"});
     Value pass = present(spec_value(spec, "pass"));
-    if (is_none(pass)) pass = system_setting({"schemes", "esmtp", "pass"});
+    if (is_none(pass)) pass = system_setting({"schemes", defaults, "pass"});
     Scope* scope = scope_new(g_root_scope, 12);
     add_field(scope, "scheme", make_word(Type::Word, scheme.word.symbol->name));
     add_field(scope, "host", text_or_none_value(host));
@@ -149,7 +163,8 @@ void native_open(Value& result, Value* args, int) {
     }
     if (spec.type == Type::Block) {
         const Value* scheme = spec_value(spec, "scheme");
-        if (scheme && (spelled(*scheme, "smtp") || spelled(*scheme, "esmtp"))) {
+        if (scheme &&
+            (spelled(*scheme, "smtp") || spelled(*scheme, "esmtp") || spelled(*scheme, "smtps"))) {
             result = make_mail_port(spec, *scheme);
             return;
         }
@@ -179,14 +194,15 @@ Value insert_mail(const Value& port, const Value& message) {
     if (message.type != Type::Block || remaining_length(message) < 3)
         raise_error("invalid-arg", "smtp message");
     std::string host = setting_text(field_or_none(port, "host"));
+    Value scheme = field_or_none(port, "scheme");
     Value port_id = field_or_none(port, "port-id");
     int number = port_id.type == Type::Integer && port_id.integer > 0 && port_id.integer <= 65535
                      ? int(port_id.integer)
-                     : (port_id.type == Type::Integer ? 0 : 25);
+                     : (port_id.type == Type::Integer ? 0 : default_mail_port(scheme));
     int socket = mail_socket(port);
     if (socket < 0) {
         socket = smtp_connect(host, number, setting_text(field_or_none(port, "user")),
-                              setting_text(field_or_none(port, "pass")));
+                              setting_text(field_or_none(port, "pass")), secure_mail(scheme));
         if (socket < 0) raise_error("cannot-open", host.c_str());
         set_field(port, "__sock", integer_value(socket));
     }

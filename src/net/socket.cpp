@@ -15,14 +15,28 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "net/tls.h"
+
 namespace kelvo {
 
 namespace {
 
-// Bytes received but not yet consumed, for every socket tcp_connect opened.
-std::unordered_map<int, std::string>& pending_input() {
-    static std::unordered_map<int, std::string> table;
+// Every socket tcp_connect opened: the bytes received but not yet
+// consumed, and the TLS stream when the socket carries one (all its reads
+// and writes then go through it).
+struct Connection {
+    std::string pending;
+    TlsStream* tls = nullptr;
+};
+
+std::unordered_map<int, Connection>& connections() {
+    static std::unordered_map<int, Connection> table;
     return table;
+}
+
+Connection* connection(int socket) {
+    auto found = connections().find(socket);
+    return found == connections().end() ? nullptr : &found->second;
 }
 
 int env_timeout(int fallback) {
@@ -48,8 +62,15 @@ int remaining_ms(Clock::time_point deadline) {
 
 // Fills the socket's buffer with whatever the peer sends next, waiting until
 // `deadline`. False when the peer closed, failed or stayed silent.
-bool receive_more(int socket, std::string& buffer, Clock::time_point deadline) {
+bool receive_more(int socket, Connection& link, Clock::time_point deadline) {
+    std::string& buffer = link.pending;
     char chunk[8192];
+    if (link.tls) {
+        long n = tls_read(link.tls, chunk, sizeof chunk, deadline);
+        if (n <= 0) return false;
+        buffer.append(chunk, size_t(n));
+        return true;
+    }
     for (;;) {
         struct pollfd waiting = {socket, POLLIN, 0};
         int ready = poll(&waiting, 1, remaining_ms(deadline));
@@ -207,25 +228,53 @@ int tcp_connect(const std::string& host, int port) {
     struct timeval limit = {ms / 1000, (ms % 1000) * 1000};
     setsockopt(socket_handle, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     setsockopt(socket_handle, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    pending_input()[socket_handle].clear();
+    connections()[socket_handle] = Connection{};
     return socket_handle;
 }
 
+bool net_start_tls(int socket, const std::string& host, int resume_from) {
+    Connection* link = connection(socket);
+    if (!link || link->tls || !link->pending.empty()) return false;
+    Connection* resume = resume_from >= 0 ? connection(resume_from) : nullptr;
+    link->tls = tls_open(socket, host, resume ? resume->tls : nullptr, io_deadline());
+    return link->tls != nullptr;
+}
+
+int tls_connect(const std::string& host, int port) {
+    int socket = tcp_connect(host, port);
+    if (socket < 0 || net_start_tls(socket, host)) return socket;
+    net_close(socket);
+    return -1;
+}
+
 void net_close(int socket) {
-    auto found = pending_input().find(socket);
-    if (found == pending_input().end()) return;
-    pending_input().erase(found);
+    auto found = connections().find(socket);
+    if (found == connections().end()) return;
+    if (found->second.tls) tls_close(found->second.tls, io_deadline());
+    connections().erase(found);
     ::close(socket);
 }
 
 bool net_socket_open(int socket) {
-    return pending_input().count(socket) != 0;
+    return connections().count(socket) != 0;
 }
 
 // ---- sending -----------------------------------------------------------------------
 
 bool send_all(int socket, const void* bytes, size_t length) {
-    if (!net_socket_open(socket)) return false;
+    Connection* link = connection(socket);
+    if (!link) return false;
+    if (link->tls) {
+        // each record's worth within one time-out, as each send below is
+        const char* p = static_cast<const char*>(bytes);
+        while (length > 0) {
+            size_t piece = length < 16384 ? length : 16384;
+            if (!tls_write(link->tls, p, piece, io_deadline())) return false;
+            p += piece;
+            length -= piece;
+        }
+        return true;
+    }
     const char* p = static_cast<const char*>(bytes);
     while (length > 0) {
         // MSG_NOSIGNAL: a peer that hung up makes the send fail instead of
@@ -254,9 +303,9 @@ namespace {
 // for ever cannot hold the caller.
 int64_t read_line_until(int socket, std::string& line, size_t size, Clock::time_point deadline) {
     line.clear();
-    auto found = pending_input().find(socket);
-    if (found == pending_input().end()) return -1;
-    std::string& buffer = found->second;
+    Connection* link = connection(socket);
+    if (!link) return -1;
+    std::string& buffer = link->pending;
     int64_t seen = 0;
     size_t scan = 0;
     for (;;) {
@@ -275,7 +324,7 @@ int64_t read_line_until(int socket, std::string& line, size_t size, Clock::time_
         buffer.clear();
         scan = 0;
         if (seen > int64_t(size) + k_line_overflow_max) return -1;
-        if (!receive_more(socket, buffer, deadline)) return seen > 0 ? int64_t(line.size()) : -1;
+        if (!receive_more(socket, *link, deadline)) return seen > 0 ? int64_t(line.size()) : -1;
     }
 }
 
@@ -286,11 +335,11 @@ int64_t recv_line(int socket, std::string& line, size_t size) {
 }
 
 bool recv_exact(int socket, std::string& out, int64_t count) {
-    auto found = pending_input().find(socket);
-    if (found == pending_input().end()) return false;
-    std::string& buffer = found->second;
+    Connection* link = connection(socket);
+    if (!link) return false;
+    std::string& buffer = link->pending;
     while (count > 0) {
-        if (buffer.empty() && !receive_more(socket, buffer, io_deadline())) return false;
+        if (buffer.empty() && !receive_more(socket, *link, io_deadline())) return false;
         size_t take = size_t(count) < buffer.size() ? size_t(count) : buffer.size();
         try {
             out.append(buffer, 0, take);
@@ -304,9 +353,9 @@ bool recv_exact(int socket, std::string& out, int64_t count) {
 }
 
 bool recv_all(int socket, std::string& out, int64_t limit) {
-    auto found = pending_input().find(socket);
-    if (found == pending_input().end()) return false;
-    std::string& buffer = found->second;
+    Connection* link = connection(socket);
+    if (!link) return false;
+    std::string& buffer = link->pending;
     for (;;) {
         if (!buffer.empty()) {
             if (int64_t(out.size() + buffer.size()) > limit) return false;
@@ -314,12 +363,19 @@ bool recv_all(int socket, std::string& out, int64_t limit) {
             buffer.clear();
         }
         char chunk[8192];
-        struct pollfd waiting = {socket, POLLIN, 0};
-        int ready = poll(&waiting, 1, net_io_timeout_ms());
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return false;
-        ssize_t n = recv(socket, chunk, sizeof chunk, 0);
-        if (n < 0 && errno == EINTR) continue;
+        ssize_t n;
+        if (link->tls) {
+            // the end of a TLS stream is its close_notify: a connection cut
+            // without one may have lost data, and fails
+            n = tls_read(link->tls, chunk, sizeof chunk, io_deadline());
+        } else {
+            struct pollfd waiting = {socket, POLLIN, 0};
+            int ready = poll(&waiting, 1, net_io_timeout_ms());
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready <= 0) return false;
+            n = recv(socket, chunk, sizeof chunk, 0);
+            if (n < 0 && errno == EINTR) continue;
+        }
         if (n < 0) return false;
         if (n == 0) return true;
         if (int64_t(out.size()) + n > limit) return false;

@@ -7,6 +7,10 @@
 // Every routine reports failure by its result and leaves closing a socket to
 // its caller, who closes it with `net_close`.
 //
+// A socket may carry TLS (the secure mail and FTP schemes): net_start_tls
+// puts a TLS stream (tls.h) between it and every reader and sender below,
+// so the protocol code is the same over both.
+//
 // Reads are buffered per socket: `recv_line` and `recv_exact` take bytes
 // from what an earlier receive left over before they ask the host for more,
 // so a line and the literal that follows it (IMAP) can arrive in one packet.
@@ -59,6 +63,16 @@ constexpr int64_t k_line_overflow_max = 1 << 20;
 
 // A connected stream socket with the I/O time-outs set, or -1.
 int tcp_connect(const std::string& host, int port);
+// Turns a socket from tcp_connect, before anything was read from it, into a
+// TLS stream to `host` (tls.h: the server's certificate and name verified,
+// no fall-back to plain text); later sends and receives on it are
+// encrypted. `resume_from`, a TLS socket, offers its session for
+// resumption. False when the handshake or the verification fails: the
+// socket is then unusable and the caller closes it.
+bool net_start_tls(int socket, const std::string& host, int resume_from = -1);
+// tcp_connect followed by net_start_tls; -1 (nothing left open) when either
+// fails.
+int tls_connect(const std::string& host, int port);
 void net_close(int socket);
 // True when the socket was opened by tcp_connect and not closed since.
 bool net_socket_open(int socket);

@@ -26,6 +26,24 @@ foreach kind ["SILENT_PORT" "GARBAGE_PORT" "ENDLESS_PORT" "CONTINUED_PORT"] [
 ; expect: ENDLESS_PORT none none none none false none none cannot-open
 ; expect: CONTINUED_PORT none none none none false none none cannot-open
 
+; the TLS schemes against the same peers: the handshake fails or times out
+foreach kind ["SILENT_PORT" "GARBAGE_PORT" "ENDLESS_PORT" "CONTINUED_PORT"] [
+    address: rejoin ["u:p@127.0.0.1:" get-env kind]
+    mail: open compose [scheme: 'smtps host: "127.0.0.1" port-id: (to-integer get-env kind)]
+    mail-error: disarm try [insert mail [a@example.org b@example.org "x"]]
+    print [
+        kind
+        mold read to-url rejoin ["ftps://" address "/file.txt"]
+        mold read to-url rejoin ["pops://" address]
+        mold read to-url rejoin ["imaps://" address]
+        mail-error/id
+    ]
+]
+; expect: SILENT_PORT none none none cannot-open
+; expect: GARBAGE_PORT none none none cannot-open
+; expect: ENDLESS_PORT none none none cannot-open
+; expect: CONTINUED_PORT none none none cannot-open
+
 ; peers that stall in the middle of a dialogue: a data connection that never
 ; sends, a POP message that stops after a line (kept: a broken connection
 ; ends the message with what was read), an IMAP literal that never arrives

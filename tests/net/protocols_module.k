@@ -12,6 +12,11 @@ foreach scheme [finger whois daytime smtp esmtp pop imap http ftp nntp https] [
 ]
 print ""
 ; expect: 79 43 13 25 25 110 143 80 21 119 443 
+foreach scheme [smtps pops imaps ftps] [
+    prin [select select system/schemes scheme 'port-id ""]
+]
+print ""
+; expect: 465 995 993 990 
 
 ; parse-url: scheme, decoded user and password (the last "@" ends them),
 ; host, port, the path relative to the root, and the target

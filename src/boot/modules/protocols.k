@@ -9,9 +9,10 @@ KELVO [
 ; Network utilities and the protocol handler objects of the URL schemes.
 ;
 ; The built-in port layer speaks HTTP, HTTPS, FTP, POP and IMAP for `read`
-; and `write`, and SMTP for the mail port; the handlers here hold each
-; scheme's defaults (its port number above all: the mail port takes its
-; port from system/schemes/esmtp) and the framework that other protocols
+; and `write`, and SMTP for the mail port, and the last four also over TLS
+; (ftps, pops, imaps, smtps); the handlers here hold each scheme's defaults
+; (its port number above all: the mail port takes its port from
+; system/schemes/esmtp, or smtps) and the framework that other protocols
 ; can be written on. `send` builds a message and hands it to the mail port.
 ;
 ; Rules every function here keeps: text that goes into a protocol line or a
@@ -147,6 +148,27 @@ net-utils: make object! [
             ]
             port
         ]
+    ]
+
+    mail-server: func [
+        {The mail port spec for a server: a scheme word (smtp, esmtp or
+        smtps) or a URL of one of those schemes, whose host, port, user and
+        password are taken; what the URL leaves out comes from the scheme's
+        defaults.}
+        target [url! word!]
+        /local port spec
+    ] [
+        if word? target [target: to-url join target "://"]
+        port: make system/standard/port []
+        if any [
+            not URL-Parser/parse-url port target
+            not find [smtp esmtp smtps] port/scheme
+        ] [net-error join "Not a mail server: " clean-line target]
+        spec: compose [scheme: (to-lit-word port/scheme)]
+        foreach field [host port-id user pass] [
+            if select port field [append spec reduce [to-set-word field select port field]]
+        ]
+        spec
     ]
 
     export: func [
@@ -343,6 +365,7 @@ use [built-in-read] [
     foreach [name port-id] [
         smtp 25
         esmtp 25
+        smtps 465
     ] [
         net-utils/net-install name make Root-Protocol [
             scheme: name
@@ -356,6 +379,9 @@ use [built-in-read] [
         http 80
         ftp 21
         https 443
+        pops 995
+        imaps 993
+        ftps 990
     ] [
         net-utils/net-install name make Root-Protocol [
             scheme: name
@@ -375,6 +401,8 @@ send: func [
     /attach "Attach a file, or a block of files and [name data] pairs" files [file! block!]
     /subject "The subject line" subj
     /show "Name every recipient in the To field"
+    /via "Send through this server instead of the esmtp defaults" target [url! word!]
+        "A scheme (smtp, esmtp, smtps: TLS) or a URL such as smtps://user:pass@host:465"
     /local sender text smtp-port addresses boundary headers body line-base64 name data
 ] [
     addresses: either block? address [copy address] [reduce [address]]
@@ -441,7 +469,7 @@ send: func [
         append body rejoin ["^/--" boundary "--^/"]
         text: body
     ]
-    smtp-port: net-utils/port-open [scheme: 'esmtp]
+    smtp-port: net-utils/port-open either via [net-utils/mail-server target] [[scheme: 'esmtp]]
     either only [
         net-utils/port-insert smtp-port reduce [sender addresses net-utils/mail-text headers text]
     ] [
