@@ -74,3 +74,13 @@ wm_close() {
     python3 "$(dirname "$KDRIVER")/fixtures/wm-close.py" "$1" || fail "cannot send close"
     sleep 0.3
 }
+
+# Waits until the program's output holds a line matching $1 (a grep pattern),
+# so that a driver finishes only after its last event has been handled.
+wait_output() {
+    for _ in $(seq 1 100); do
+        grep -q -- "$1" "$KOUT" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    fail "no output line matching $1"
+}

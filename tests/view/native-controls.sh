@@ -9,9 +9,10 @@ expect_pixel $((X + 10)) $((Y + 98)) 200,200,200
 expect_pixel $((X + 11)) $((Y + 98)) 241,241,241
 expect_pixel $((X + 88)) $((Y + 98)) 100,100,100
 click 50 22
+sleep 0.3
 xdotool type --delay 30 hello
 click 20 62
 click 110 182
 click 50 98
-sleep 0.3
+wait_output '^action:'
 finish
