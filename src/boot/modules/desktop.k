@@ -949,9 +949,9 @@ request-text: func [
     /local rt-answer rt-field rt-lay
 ] [
     rt-answer: none
-    rt-lay: layout [
-        text any [ttl "Enter text:"]
-        rt-field: field 300 any [str ""] [rt-answer: copy face/text hide-popup face]
+    rt-lay: layout compose [
+        text (any [ttl "Enter text:"])
+        rt-field: field 300 (any [str ""]) [rt-answer: copy face/text hide-popup face]
         across
         button "OK" [rt-answer: copy rt-field/text hide-popup face]
         button "Cancel" [rt-answer: none hide-popup face]
@@ -974,10 +974,10 @@ request-pass: func [
     rp-answer: none
     rp-done: [
         rp-answer: either only [copy rp-pass/text] [reduce [copy rp-user/text copy rp-pass/text]]
-        hide-popup face
+        hide-popup rp-lay
     ]
     rp-lay: compose [text (any [ttl "Log in:"]) across]
-    if not only [append rp-lay [lab "User:" rp-user: field any [name ""] return]]
+    if not only [append rp-lay compose [lab "User:" rp-user: field (any [name ""]) return]]
     append rp-lay [
         lab "Password:" rp-pass: field "" rp-done return
         button "OK" rp-done
@@ -993,15 +993,19 @@ request-pass: func [
 ]
 req-pass: :request-pass
 
+; An action block of its own for each of several faces: a function binds
+; its body's words, paths included, so faces must not share one block.
+req-action: func [code [string!]] [load code]
+
 ; A pick list: rows of text faces over a dialog; clicking a row that shows an
 ; item hands the item to the row's `user-data` function. req-fill shows the
 ; items from a position on (the rows past the end show nothing).
 req-row-specs: func [count [integer!] width [integer!] /local rr-out] [
     rr-out: copy [space 0x2]
     loop count [
-        append rr-out compose/deep [
+        append rr-out compose [
             text (as-pair width 20) 0.0.0 240.240.240 "" with [user-data: 'req-row]
-                [if face/data [face/user-data face/data]]
+                (req-action "[if face/data [face/user-data face/data]]")
         ]
     ]
     append rr-out [space 8x8]
@@ -1069,10 +1073,12 @@ request-dir: func [
         show rd-label
         req-fill rd-rows rd-items 0
     ]
-    rd-lay: layout compose [
+    rd-lay: compose [
         text (any [ttl "Choose a folder:"])
         rd-label: text 240x20 ""
-        (req-row-specs 10 240)
+    ]
+    append rd-lay req-row-specs 10 240
+    rd-lay: layout append rd-lay [
         across
         button "Select" [rd-answer: rd-dir hide-popup face]
         button "Cancel" [rd-answer: none hide-popup face]
@@ -1087,7 +1093,7 @@ request-date: func [
     "Asks for a day on a month's calendar: the date, or none when cancelled."
     /date start [date!] "The month shown first"
     /offset xy [pair!]
-    /local rd-answer rd-first rd-lay rd-days rd-label rd-show rd-specs
+    /local rd-answer rd-first rd-lay rd-days rd-label rd-show rd-specs rd-pick
 ] [
     rd-answer: none
     rd-first: any [start now/date]
@@ -1103,12 +1109,17 @@ request-date: func [
     foreach rd-name ["Mo" "Tu" "We" "Th" "Fr" "Sa" "Su"] [append rd-specs compose [text 30x20 center (rd-name)]]
     repeat rd-i 42 [
         if rd-i - 1 // 7 = 0 [append rd-specs 'return]
-        append rd-specs [button 30x24 "" with [user-data: 'req-day] [if face/data [rd-answer: face/data hide-popup face]]]
+        append rd-specs compose [
+            button 30x24 "" with [user-data: 'req-day] (req-action "[if face/data [face/user-data face/data]]")
+        ]
     ]
     append rd-specs [return button "Cancel" 72 [rd-answer: none hide-popup face]]
     rd-lay: layout rd-specs
     rd-days: copy []
-    foreach rd-face rd-lay/pane [if 'req-day = rd-face/user-data [append rd-days rd-face]]
+    rd-pick: func [day] [rd-answer: day hide-popup rd-lay]
+    foreach rd-face rd-lay/pane [
+        if 'req-day = rd-face/user-data [rd-face/user-data: :rd-pick append rd-days rd-face]
+    ]
     ; Moves the month shown by a number of months and fills the day buttons.
     rd-show: func [months [integer!] /local rs-month rs-year rs-day rs-face] [
         rs-month: rd-first/month + months
@@ -1149,7 +1160,10 @@ request-color: func [
         black gray silver white red orange yellow green
         leaf cyan teal blue navy purple magenta brown
     ] [
-        append rc-specs compose [box 24x24 (rc-col) edge [size: 1x1 color: 0.0.0] [rc-set face/color]]
+        append rc-specs compose [
+            box 24x24 (rc-col) edge [size: 1x1 color: 0.0.0] with [user-data: 'req-swatch]
+                (req-action "[face/user-data face/color]")
+        ]
     ]
     append rc-specs [
         return space 8x8
@@ -1175,6 +1189,7 @@ request-color: func [
         ]
         to tuple! rr-parts
     ]
+    foreach rc-face rc-lay/pane [if 'req-swatch = rc-face/user-data [rc-face/user-data: :rc-set]]
     rc-set any [start white]
     req-run rc-lay "Colour" xy
     rc-answer
@@ -1350,11 +1365,11 @@ ctx-prefs: make object! [
     ]
     edit-prefs: func ["A window to change the preferences." /local ep-lay ep-name ep-mail ep-host] [
         if not object? prefs [load-prefs]
-        ep-lay: layout [
+        ep-lay: layout compose [
             across
-            lab "Name:" ep-name: field any [prefs/user-name ""] return
-            lab "Email:" ep-mail: field form any [prefs/email ""] return
-            lab "SMTP host:" ep-host: field any [prefs/smtp-host ""] return
+            lab "Name:" ep-name: field (any [prefs/user-name ""]) return
+            lab "Email:" ep-mail: field (form any [prefs/email ""]) return
+            lab "SMTP host:" ep-host: field (any [prefs/smtp-host ""]) return
             button "Save" [
                 prefs/user-name: copy ep-name/text
                 prefs/email: attempt [to email! trim copy ep-mail/text]
@@ -1483,10 +1498,10 @@ emailer: func [
     /to address [email! string!] /subject subj [string!]
     /local em-lay em-to em-subject em-body em-status
 ] [
-    em-lay: layout [
+    em-lay: layout compose [
         across
-        lab "To:" em-to: field 400 form any [address ""] return
-        lab "Subject:" em-subject: field 400 any [subj ""] return
+        lab "To:" em-to: field 400 (form any [address ""]) return
+        lab "Subject:" em-subject: field 400 (any [subj ""]) return
         em-body: area 480x240 return
         button "Send" [
             if ctx-emailer/send-message em-to/text em-subject/text em-body/text em-status [
@@ -1517,7 +1532,9 @@ desktop: func ["Opens the desktop window." /local dt-specs dt-lay dt-dir] [
     if all [block? prefs/bookmarks not empty? prefs/bookmarks] [
         append dt-specs [text "Bookmarks:" return]
         foreach dt-url prefs/bookmarks [
-            if url? dt-url [append dt-specs compose/deep [button 200 (form dt-url) [browse (dt-url)] return]]
+            if url? dt-url [
+                append dt-specs compose [button 200 (form dt-url) (req-action rejoin ["[browse " mold dt-url "]"]) return]
+            ]
         ]
     ]
     dt-lay: layout dt-specs
