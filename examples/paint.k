@@ -1,7 +1,10 @@
 KELVO [
     Title: "Paint"
-    Purpose: "Drag the mouse over the canvas to paint; Save writes paint.png."
+    Purpose: {Drag the mouse over the canvas to paint; Save writes paint.png
+    (or the file PAINT_FILE names).}
 ]
+
+picture-file: to-kelvo-file any [get-env "PAINT_FILE" "paint.png"]
 
 canvas-size: 320x220
 picture: make image! reduce [canvas-size white]
@@ -15,14 +18,14 @@ stroke: func [face from to] [
 
 view layout [
     across
-    button 60 "Black" [pen-color: black]
-    button 60 "Red" [pen-color: red]
-    button 60 "Blue" [pen-color: blue]
-    button 60 "Clear" [
+    button 70 "Black" [pen-color: black]
+    button 70 "Red" [pen-color: red]
+    button 70 "Blue" [pen-color: blue]
+    button 70 "Clear" [
         draw picture reduce ['pen none 'fill-pen white 'box 0x0 canvas-size]
         show canvas
     ]
-    button 60 "Save" [save/png %paint.png picture print "saved paint.png"]
+    button 70 "Save" [save/png picture-file picture print ["saved" picture-file]]
     return
     canvas: box canvas-size white edge [size: 1x1 color: 0.0.0] feel [
         engage: func [face action event] [

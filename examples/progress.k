@@ -20,6 +20,10 @@ view layout [
                     running: false
                     percent/text: "Done"
                     show percent
+                    ; The window's title tells that the bar is full.
+                    window: find-window face
+                    window/text: "Progress (done)"
+                    show window
                     print "full"
                 ]
             ]
@@ -28,6 +32,9 @@ view layout [
     percent: text 300 "Press Start"
     across
     button "Start" [
+        window: find-window face
+        window/text: "Progress"
+        show window
         bar/data: 0
         running: true
         percent/text: "Filling..."

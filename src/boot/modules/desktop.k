@@ -1406,7 +1406,7 @@ ctx-edit: make object! [
     status: none
     lay: none
     last-find: none
-    say: func [msg] [status/text: form msg show status]
+    say: func [msg] [status/text: either block? msg [reform msg] [form msg] show status]
     open-file: func [f [file! none!]] [
         if none? f [exit]
         file: f
