@@ -1332,17 +1332,28 @@ ctx-prefs: make object! [
     prefs-file: func ["The file that holds the preferences."] [
         join to-kelvo-file any [get-env "HOME" "."] %/.kelvo/prefs.k
     ]
-    ; Only plain values are kept: the file is read with `load` and never run.
-    load-prefs: func ["Reads the preferences file into prefs and the system object." /local lp-spec] [
-        lp-spec: copy/deep defaults
+    ; The file is read with `load` and never run; only the preferences below,
+    ; each with a value of its own type, are taken from it.
+    kinds: reduce [
+        'user-name reduce [string!] 'email reduce [email! string!]
+        'smtp-host reduce [string!] 'bookmarks reduce [block!]
+    ]
+    load-prefs: func ["Reads the preferences file into prefs and the system object." /local lp-at lp-key lp-kinds] [
+        prefs: make object! copy/deep defaults
         if exists? prefs-file [
-            foreach [lp-word lp-value] any [attempt [load/all prefs-file] []] [
-                if all [set-word? :lp-word find defaults :lp-word not any-function? :lp-value] [
-                    change/only next find lp-spec :lp-word :lp-value
-                ]
+            lp-at: attempt [load/all prefs-file]
+            if not block? :lp-at [lp-at: copy []]
+            while [not tail? lp-at] [
+                lp-key: first lp-at
+                if all [
+                    set-word? :lp-key
+                    not tail? next lp-at
+                    lp-kinds: select kinds to word! lp-key
+                    find lp-kinds type? pick lp-at 2
+                ] [put-field prefs to word! lp-key pick lp-at 2]
+                lp-at: next lp-at
             ]
         ]
-        prefs: construct lp-spec
         apply-prefs
         prefs
     ]
@@ -1352,12 +1363,16 @@ ctx-prefs: make object! [
         if string? prefs/email [attempt [system/user/email: to email! prefs/email]]
         if string? prefs/smtp-host [system/schemes/default/host: prefs/smtp-host]
     ]
-    save-prefs: func ["Writes prefs to the preferences file." /local sp-dir sp-out] [
+    save-prefs: func ["Writes prefs to the preferences file." /local sp-dir sp-out sp-words] [
         sp-dir: first split-path prefs-file
         if not exists? sp-dir [make-dir/deep sp-dir]
         sp-out: copy ""
-        foreach sp-word words-of prefs [
-            append sp-out rejoin [mold to set-word! sp-word " " mold get in prefs sp-word newline]
+        sp-words: words-of prefs
+        while [not tail? sp-words] [
+            append sp-out rejoin [
+                mold to set-word! first sp-words " " mold field-value prefs first sp-words newline
+            ]
+            sp-words: next sp-words
         ]
         write prefs-file sp-out
         apply-prefs
@@ -1384,9 +1399,9 @@ ctx-prefs: make object! [
     ]
 ]
 prefs: none
-load-prefs: get in ctx-prefs 'load-prefs
-save-prefs: get in ctx-prefs 'save-prefs
-edit-prefs: get in ctx-prefs 'edit-prefs
+load-prefs: field-value ctx-prefs 'load-prefs
+save-prefs: field-value ctx-prefs 'save-prefs
+edit-prefs: field-value ctx-prefs 'edit-prefs
 
 ; Shows a window that stands alone: the event loop runs until it is closed,
 ; unless other windows are up already, which keep their own loop going.
@@ -1479,11 +1494,14 @@ editor: func [
 ctx-emailer: make object! [
     lay: none
     send-message: func [to-text subject body status /local em-to em-err] [
+        ; Addresses are separated by commas, semicolons or spaces; a word
+        ; without an @ is not one.
         em-to: copy []
-        foreach em-addr parse to-text ",; " [
-            if not empty? em-addr [append em-to attempt [to email! em-addr]]
+        to-text: copy to-text
+        foreach em-sep ",;" [replace/all to-text em-sep " "]
+        foreach em-addr parse/all to-text " " [
+            if find em-addr "@" [append em-to to email! em-addr]
         ]
-        remove-each em-addr em-to [not email? em-addr]
         if empty? em-to [status/text: "No address to send to" show status return false]
         either error? em-err: try [send/subject em-to body subject] [
             em-err: disarm em-err
