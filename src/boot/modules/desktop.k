@@ -848,7 +848,14 @@ hide-popup: func ["Takes a dialog window off the screen." face [object!]] [
 ; Shows the dialog and waits until it is closed.
 req-run: func [face [object!] ttl [string!] xy] [
     either pair? xy [show-popup/offset/title face xy ttl] [show-popup/title face ttl]
+    req-wait face
+]
+
+; Waits until the dialog is closed; a dialog that could not be shown (no
+; display) is taken off the screen's pane again.
+req-wait: func [face [object!]] [
     wait []
+    if find system/view/screen-face/pane face [unview/only face]
 ]
 
 ; Puts the keyboard focus in a field of a shown window.
@@ -918,7 +925,7 @@ confirm: func [
     /with choices [string! block!] "The yes text, or a block of the yes and no texts"
     /local cf-labels
 ] [
-    if not get-env "DISPLAY" [
+    if empty? any [get-env "DISPLAY" ""] [
         return either with [console-confirm/with question choices] [console-confirm question]
     ]
     cf-labels: case [
@@ -933,7 +940,7 @@ flash: func [
     "Shows a message in a window without buttons and answers the window face; unview takes it away."
     val /with face [object!] /offset xy [pair!] /local fl-lay
 ] [
-    fl-lay: either with [face] [layout [origin 20x16 text form val]]
+    fl-lay: either with [face] [layout compose [origin 20x16 text (form val)]]
     fl-lay/text: copy "Working"
     either offset [fl-lay/offset: xy] [center-face fl-lay]
     view/new fl-lay
@@ -958,7 +965,7 @@ request-text: func [
     ]
     either offset [show-popup/offset/title rt-lay xy "Text"] [show-popup/title rt-lay "Text"]
     req-focus rt-field
-    wait []
+    req-wait rt-lay
     rt-answer
 ]
 req-text: :request-text
@@ -988,7 +995,7 @@ request-pass: func [
     flag-face rp-pass hide
     either offset [show-popup/offset/title rp-lay xy "Password"] [show-popup/title rp-lay "Password"]
     req-focus either any [only not empty? rp-user/text] [rp-pass] [rp-user]
-    wait []
+    req-wait rp-lay
     rp-answer
 ]
 req-pass: :request-pass
