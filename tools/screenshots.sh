@@ -42,12 +42,13 @@ save calc
 
 start paint Paint
 drag 60 90 160 150 260 100
-click 99 32
-drag 60 200 170 120 300 220
+click 137 32
+drag 60 200 170 120 300 250
 save paint
 
 start form Form
-click 150 32; xdotool type --delay 20 "Ada Lovelace"
-click 150 64; xdotool type --delay 20 "ada@example.org"
+click 200 32; xdotool type --delay 20 "Ada Lovelace"
+click 200 64; xdotool type --delay 20 "ada@example.org"
+click 125 94; click 210 126
 save form
 INNER
