@@ -17,6 +17,7 @@ print ["list:" mold request-list "Pick" ["one" "two" "three"]]
 print ["date:" mold request-date/date 15-Mar-2026]
 print ["colour:" mold request-color]
 print ["dir:" mold find/tail form request-dir/dir %req-dir/ "req-dir"]
+print ["timeout:" mold request/timeout "Nobody answers" 1]
 print ["closed:" mold request-text/default "unchanged"]
 delete-dir %req-dir/
 ; expect: request: false
@@ -30,4 +31,5 @@ delete-dir %req-dir/
 ; expect: date: 6-Apr-2026
 ; expect: colour: 255.0.0
 ; expect: dir: "/beta/"
+; expect: timeout: none
 ; expect: closed: none
