@@ -42,6 +42,8 @@ void backend_destroy_child(ChildRecord* child);
 void backend_set_control_text(ChildRecord* child, const char* text);
 std::string backend_control_text(ChildRecord* child);
 void backend_set_checked(ChildRecord* child, bool checked);
+// A field that shows its text as dots (a password field).
+void backend_set_secret(ChildRecord* child);
 bool backend_checked(ChildRecord* child);
 void backend_move_child(ChildRecord* child, int x, int y, int width, int height);
 void backend_focus_child(ChildRecord* child);

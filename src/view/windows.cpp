@@ -81,6 +81,15 @@ ChildKind child_kind(const Value& face) {
     return ChildKind::Canvas;
 }
 
+// True when the face's flags block holds the word.
+bool has_flag(const Value& face, const char* name) {
+    bool found = false;
+    for_each_in_block(face_get(face, "flags"), [&](const Value& v, int32_t) {
+        if (word_is(v, name)) found = true;
+    });
+    return found;
+}
+
 void set_parent_faces(const Value& face, int depth) {
     if (depth > 9) return;
     for_each_in_block(face_get(face, "pane"), [&](const Value& sub, int32_t) {
@@ -204,6 +213,7 @@ void rebuild_children(WindowRecord* record) {
         oy = std::clamp<int64_t>(oy, -100000, 100000);
         child->window = backend_create_child(child, record->window, int(ox), int(oy), int(sx),
                                              int(sy), face_text(sub).c_str());
+        if (child->kind == ChildKind::Field && has_flag(sub, "hide")) backend_set_secret(child);
         if (child->kind == ChildKind::Check || child->kind == ChildKind::Radio)
             backend_set_checked(child,
                                 truthy(face_get(sub, "data")) || truthy(face_get(sub, "state")));

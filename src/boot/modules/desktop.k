@@ -815,3 +815,753 @@ stylize/master [
     logo-bar: image 24x300
     tog: btn feel vid-feel/toggle with [flags: [toggle input] access: ctx-access/data-state]
 ]
+
+; -- Requesters -----------------------------------------------------------------------
+; A requester is a small laid-out window shown as a popup: `wait []` pumps
+; events until its buttons (or Escape, or the window's close box) take it off
+; the screen, and the function then answers what the buttons stored. Escape
+; and the close box leave the answer at none (false for `confirm`). Without a
+; display the window cannot be shown and the answer is none at once.
+req-feel: make popface-feel [
+    detect: func [face event] [
+        if all [event/type = 'key event/key = escape] [hide-popup face return none]
+        event
+    ]
+]
+
+show-popup: func [
+    "Shows a face as a dialog window, centred on the screen unless /offset."
+    face [object!] /offset xy [pair!] /title ttl [string!]
+] [
+    face/feel: req-feel
+    if title [face/text: ttl]
+    if none? face/text [face/text: copy "Request"]
+    either offset [face/offset: xy] [center-face face]
+    view/new face
+    face
+]
+
+hide-popup: func ["Takes a dialog window off the screen." face [object!]] [
+    unview/only find-window face
+]
+
+; Shows the dialog and waits until it is closed.
+req-run: func [face [object!] ttl [string!] xy] [
+    either pair? xy [show-popup/offset/title face xy ttl] [show-popup/title face ttl]
+    req-wait face
+]
+
+; Waits until the dialog is closed; a dialog that could not be shown (no
+; display) is taken off the screen's pane again.
+req-wait: func [face [object!]] [
+    wait []
+    if find system/view/screen-face/pane face [unview/only face]
+]
+
+; Puts the keyboard focus in a field of a shown window.
+req-focus: func [face [object!]] [
+    system/view/focal-face: face
+    show face
+]
+
+request: func [
+    "Asks a question with buttons: true for yes or OK, false for no, none when cancelled."
+    str "The question; a block gives the question then the button texts"
+    /offset xy [pair!] "Screen position of the window"
+    /ok "Only an OK button"
+    /only "Only an OK button"
+    /confirm "Yes and no buttons, no cancel"
+    /type icon [word!] "alert, info, help or stop: names the window"
+    /timeout secs [number! time!] "Answers none when nobody has answered by then"
+    /local rq-answer rq-msg rq-labels rq-specs rq-lay rq-ttl rq-yes
+] [
+    rq-labels: copy []
+    either block? :str [
+        foreach rq-item reduce str [
+            either none? rq-msg [rq-msg: form :rq-item] [append rq-labels form :rq-item]
+        ]
+    ] [rq-msg: form :str]
+    if none? rq-msg [rq-msg: copy ""]
+    rq-labels: case [
+        any [ok only] [reduce [any [pick rq-labels 1 "OK"]]]
+        confirm [reduce [any [pick rq-labels 1 "Yes"] any [pick rq-labels 2 "No"]]]
+        true [reduce [any [pick rq-labels 1 "Yes"] any [pick rq-labels 2 "No"] any [pick rq-labels 3 "Cancel"]]]
+    ]
+    rq-ttl: switch/default icon [alert ["Alert"] info ["Information"] help ["Help"] stop ["Stop"]] [
+        either any [ok only] ["Note"] ["Question"]
+    ]
+    rq-answer: none
+    rq-specs: compose [
+        across text (rq-msg) return
+        rq-yes: button (first rq-labels) #"^M" [rq-answer: true hide-popup face]
+    ]
+    if 1 < length? rq-labels [
+        append rq-specs compose [button (second rq-labels) [rq-answer: false hide-popup face]]
+    ]
+    if 2 < length? rq-labels [
+        append rq-specs compose [button (third rq-labels) [rq-answer: none hide-popup face]]
+    ]
+    rq-lay: layout rq-specs
+    either timeout [
+        if time? secs [secs: (secs/hour * 3600) + (secs/minute * 60) + secs/second]
+        either pair? xy [show-popup/offset/title rq-lay xy rq-ttl] [show-popup/title rq-lay rq-ttl]
+        loop to integer! max 1 secs * 10 [
+            if not find system/view/screen-face/pane rq-lay [break]
+            wait 0.1
+        ]
+        if find system/view/screen-face/pane rq-lay [hide-popup rq-lay]
+    ] [req-run rq-lay rq-ttl xy]
+    rq-answer
+]
+
+alert: func ["Shows a message with an OK button; none." str] [request/ok/type str 'alert none]
+notify: func ["Shows a note with an OK button; none." str] [request/ok/type str 'info none]
+
+; Without a display the console asks instead.
+console-confirm: :confirm
+confirm: func [
+    "Asks a yes or no question: true for yes, false for no or when cancelled."
+    question
+    /with choices [string! block!] "The yes text, or a block of the yes and no texts"
+    /local cf-labels
+] [
+    if empty? any [get-env "DISPLAY" ""] [
+        return either with [console-confirm/with question choices] [console-confirm question]
+    ]
+    cf-labels: case [
+        not with [["Yes" "No"]]
+        string? choices [reduce [choices "No"]]
+        true [reduce [form first choices form second choices]]
+    ]
+    true? request/confirm reduce [form question first cf-labels second cf-labels]
+]
+
+flash: func [
+    "Shows a message in a window without buttons and answers the window face; unview takes it away."
+    val /with face [object!] /offset xy [pair!] /local fl-lay
+] [
+    fl-lay: either with [face] [layout compose [origin 20x16 text (form val)]]
+    fl-lay/text: copy "Working"
+    either offset [fl-lay/offset: xy] [center-face fl-lay]
+    view/new fl-lay
+    wait none
+    fl-lay
+]
+
+request-text: func [
+    "Asks for a line of text: the text, or none when cancelled."
+    /title ttl [string!] "The question above the field"
+    /default str [string!] "The starting text"
+    /offset xy [pair!]
+    /local rt-answer rt-field rt-lay
+] [
+    rt-answer: none
+    rt-lay: layout compose [
+        text (any [ttl "Enter text:"])
+        rt-field: field 300 (any [str ""]) [rt-answer: copy face/text hide-popup face]
+        across
+        button "OK" [rt-answer: copy rt-field/text hide-popup face]
+        button "Cancel" [rt-answer: none hide-popup face]
+    ]
+    either offset [show-popup/offset/title rt-lay xy "Text"] [show-popup/title rt-lay "Text"]
+    req-focus rt-field
+    req-wait rt-lay
+    rt-answer
+]
+req-text: :request-text
+
+request-pass: func [
+    "Asks for a user name and a password: a block of both, the password alone with /only, or none."
+    /user name [string!] "The starting user name"
+    /only "Asks for the password only"
+    /title ttl [string!]
+    /offset xy [pair!]
+    /local rp-answer rp-user rp-pass rp-lay rp-done
+] [
+    rp-answer: none
+    rp-done: [
+        rp-answer: either only [copy rp-pass/text] [reduce [copy rp-user/text copy rp-pass/text]]
+        hide-popup rp-lay
+    ]
+    rp-lay: compose [text (any [ttl "Log in:"]) across]
+    if not only [append rp-lay compose [lab "User:" rp-user: field (any [name ""]) return]]
+    append rp-lay [
+        lab "Password:" rp-pass: field "" rp-done return
+        button "OK" rp-done
+        button "Cancel" [rp-answer: none hide-popup face]
+    ]
+    rp-user: none
+    rp-lay: layout rp-lay
+    flag-face rp-pass hide
+    either offset [show-popup/offset/title rp-lay xy "Password"] [show-popup/title rp-lay "Password"]
+    req-focus either any [only not empty? rp-user/text] [rp-pass] [rp-user]
+    req-wait rp-lay
+    rp-answer
+]
+req-pass: :request-pass
+
+; An action block of its own for each of several faces: a function binds
+; its body's words, paths included, so faces must not share one block.
+req-action: func [code [string!]] [load code]
+
+; A pick list: rows of text faces over a dialog; clicking a row that shows an
+; item hands the item to the row's `user-data` function. req-fill shows the
+; items from a position on (the rows past the end show nothing).
+req-row-specs: func [count [integer!] width [integer!] /local rr-out] [
+    rr-out: copy [space 0x2]
+    loop count [
+        append rr-out compose [
+            text (as-pair width 20) 0.0.0 240.240.240 "" with [user-data: 'req-row]
+                (req-action "[if face/data [face/user-data face/data]]")
+        ]
+    ]
+    append rr-out [space 8x8]
+]
+req-rows: func [lay [object!] picked [any-function!] /local rr-rows] [
+    rr-rows: copy []
+    foreach rr-face lay/pane [
+        if 'req-row = rr-face/user-data [rr-face/user-data: :picked append rr-rows rr-face]
+    ]
+    rr-rows
+]
+req-fill: func [rows [block!] items [block!] top [integer!]] [
+    foreach rf-face rows [
+        top: top + 1
+        rf-face/data: pick items top
+        rf-face/text: either none? rf-face/data [copy ""] [form rf-face/data]
+        show rf-face
+    ]
+]
+
+request-list: func [
+    "Asks to pick one item of a list: the item, or none when cancelled."
+    titl [string!] alist [block!]
+    /offset xy [pair!]
+    /local rl-answer rl-lay rl-rows rl-top rl-count rl-specs
+] [
+    rl-answer: none
+    rl-top: 0
+    rl-count: max 1 min 10 length? alist
+    rl-specs: compose [text (titl)]
+    append rl-specs req-row-specs rl-count 240
+    append rl-specs [across]
+    if rl-count < length? alist [
+        append rl-specs [
+            button "Up" 60 [rl-top: max 0 rl-top - rl-count req-fill rl-rows alist rl-top]
+            button "Down" 60 [
+                if (rl-top + rl-count) < length? alist [rl-top: rl-top + rl-count]
+                req-fill rl-rows alist rl-top
+            ]
+        ]
+    ]
+    append rl-specs [button "Cancel" 80 [rl-answer: none hide-popup face]]
+    rl-lay: layout rl-specs
+    rl-rows: req-rows rl-lay func [item] [rl-answer: item hide-popup rl-lay]
+    req-fill rl-rows alist 0
+    req-run rl-lay "Choose" xy
+    rl-answer
+]
+req-list: :request-list
+
+request-dir: func [
+    "Asks for a directory by walking the folders: the directory, or none when cancelled."
+    /title ttl [string!] /dir where [file!] /keep /offset xy [pair!]
+    /local rd-answer rd-dir rd-items rd-lay rd-rows rd-label rd-read
+] [
+    rd-answer: none
+    rd-dir: dirize clean-path any [where what-dir]
+    rd-read: does [
+        rd-items: copy []
+        foreach rd-file any [attempt [sort read rd-dir] []] [
+            if #"/" = last rd-file [append rd-items rd-file]
+        ]
+        insert rd-items %../
+        rd-label/text: form rd-dir
+        show rd-label
+        req-fill rd-rows rd-items 0
+    ]
+    rd-lay: compose [
+        text (any [ttl "Choose a folder:"])
+        rd-label: text 240x20 ""
+    ]
+    append rd-lay req-row-specs 10 240
+    rd-lay: layout append rd-lay [
+        across
+        button "Select" [rd-answer: rd-dir hide-popup face]
+        button "Cancel" [rd-answer: none hide-popup face]
+    ]
+    rd-rows: req-rows rd-lay func [item] [rd-dir: dirize clean-path rd-dir/:item rd-read]
+    rd-read
+    req-run rd-lay "Folder" xy
+    rd-answer
+]
+
+request-date: func [
+    "Asks for a day on a month's calendar: the date, or none when cancelled."
+    /date start [date!] "The month shown first"
+    /offset xy [pair!]
+    /local rd-answer rd-first rd-lay rd-days rd-label rd-show rd-specs rd-pick
+] [
+    rd-answer: none
+    rd-first: any [start now/date]
+    rd-first: rd-first - rd-first/day + 1
+    rd-specs: [
+        across space 2x2
+        button "<" 30 [rd-show -1]
+        rd-label: text 148x24 center middle ""
+        button ">" 30 [rd-show 1]
+        return
+    ]
+    rd-specs: copy rd-specs
+    foreach rd-name ["Mo" "Tu" "We" "Th" "Fr" "Sa" "Su"] [append rd-specs compose [text 30x20 center (rd-name)]]
+    repeat rd-i 42 [
+        if rd-i - 1 // 7 = 0 [append rd-specs 'return]
+        append rd-specs compose [
+            button 30x24 "" with [user-data: 'req-day] (req-action "[if face/data [face/user-data face/data]]")
+        ]
+    ]
+    append rd-specs [return button "Cancel" 72 [rd-answer: none hide-popup face]]
+    rd-lay: layout rd-specs
+    rd-days: copy []
+    rd-pick: func [day] [rd-answer: day hide-popup rd-lay]
+    foreach rd-face rd-lay/pane [
+        if 'req-day = rd-face/user-data [rd-face/user-data: :rd-pick append rd-days rd-face]
+    ]
+    ; Moves the month shown by a number of months and fills the day buttons.
+    rd-show: func [months [integer!] /local rs-month rs-year rs-day rs-face] [
+        rs-month: rd-first/month + months
+        rs-year: rd-first/year
+        if rs-month > 12 [rs-month: 1 rs-year: rs-year + 1]
+        if rs-month < 1 [rs-month: 12 rs-year: rs-year - 1]
+        rd-first: to date! reduce [1 rs-month rs-year]
+        rd-label/text: rejoin [pick system/locale/months rs-month " " rs-year]
+        show rd-label
+        rs-day: rd-first - (rd-first/weekday - 1)
+        foreach rs-face rd-days [
+            either rs-day/month = rs-month [
+                rs-face/data: rs-day
+                rs-face/text: form rs-day/day
+            ] [
+                rs-face/data: none
+                rs-face/text: copy ""
+            ]
+            show rs-face
+            rs-day: rs-day + 1
+        ]
+    ]
+    rd-show 0
+    req-run rd-lay "Date" xy
+    rd-answer
+]
+req-date: :request-date
+
+request-color: func [
+    "Asks for a colour from a palette or its red, green and blue parts: a tuple, or none."
+    /color start [tuple!] "The colour shown first"
+    /offset xy [pair!]
+    /local rc-answer rc-lay rc-r rc-g rc-b rc-show rc-set rc-specs rc-read
+] [
+    rc-answer: none
+    rc-specs: copy [across space 4x4]
+    foreach rc-col reduce [
+        black gray silver white red orange yellow green
+        leaf cyan teal blue navy purple magenta brown
+    ] [
+        append rc-specs compose [
+            box 24x24 (rc-col) edge [size: 1x1 color: 0.0.0] with [user-data: 'req-swatch]
+                (req-action "[face/user-data face/color]")
+        ]
+    ]
+    append rc-specs [
+        return space 8x8
+        lab 40x24 "Red" rc-r: field 44 lab 40x24 "Green" rc-g: field 44 lab 40x24 "Blue" rc-b: field 44
+        return
+        rc-show: box 80x24 edge [size: 1x1 color: 0.0.0]
+        button "OK" 80 [if rc-answer: rc-read [hide-popup face]]
+        button "Cancel" 80 [rc-answer: none hide-popup face]
+    ]
+    rc-lay: layout rc-specs
+    rc-set: func [col [tuple!]] [
+        rc-r/text: form col/1 rc-g/text: form col/2 rc-b/text: form col/3
+        rc-show/color: col
+        show reduce [rc-r rc-g rc-b rc-show]
+    ]
+    ; The colour the fields give, or none while one is not a number 0 to 255.
+    rc-read: func [/local rr-parts rr-n] [
+        rr-parts: copy []
+        foreach rr-f reduce [rc-r rc-g rc-b] [
+            if not integer? rr-n: attempt [to integer! trim copy rr-f/text] [return none]
+            if any [rr-n < 0 rr-n > 255] [return none]
+            append rr-parts rr-n
+        ]
+        to tuple! rr-parts
+    ]
+    foreach rc-face rc-lay/pane [if 'req-swatch = rc-face/user-data [rc-face/user-data: :rc-set]]
+    rc-set any [start white]
+    req-run rc-lay "Colour" xy
+    rc-answer
+]
+req-color: :request-color
+
+; -- The network cache ---------------------------------------------------------------
+; Files fetched through the cache are kept under ~/.kelvo/cache/ (HOME read
+; at each call), in a folder per host, and read from there until /update.
+; A URL's host and path segments become file names made only of letters,
+; digits, `-` and `.`; every other byte, `_` included, is written as `_`
+; and two hex digits, and a segment of dots alone is escaped whole, so no
+; URL can name a place outside the cache folder or two URLs the same file.
+thru-folder: func ["The folder of the network cache."] [
+    dirize join to-kelvo-file any [get-env "HOME" "."] %/.kelvo/cache
+]
+
+thru-name: func [segment [string!] /local tn-out] [
+    tn-out: copy ""
+    either parse/all segment [some #"."] [
+        foreach tn-char segment [append tn-out "_2E"]
+    ] [
+        foreach tn-char segment [
+            either any [
+                all [tn-char >= #"a" tn-char <= #"z"]
+                all [tn-char >= #"A" tn-char <= #"Z"]
+                all [tn-char >= #"0" tn-char <= #"9"]
+                tn-char = #"-"
+                tn-char = #"."
+            ] [append tn-out tn-char] [
+                append tn-out join "_" skip to-hex to integer! tn-char 6
+            ]
+        ]
+    ]
+    if empty? tn-out [tn-out: copy "_"]
+    ; Keep names within what file systems take.
+    if 180 < length? tn-out [
+        tn-out: join copy/part tn-out 140 join "_" enbase/base checksum/method segment 'md5 16
+    ]
+    tn-out
+]
+
+path-thru: func [
+    "The file in the network cache that holds a URL."
+    url [url! string! file!] /local pt-text pt-parts pt-path pt-rest
+] [
+    if file? url [return url]
+    pt-text: form url
+    if pt-rest: find pt-text "://" [pt-text: skip pt-rest 3]
+    if pt-rest: find pt-text #"#" [pt-text: copy/part pt-text pt-rest]
+    pt-parts: parse/all pt-text "/"
+    if empty? pt-parts [append pt-parts ""]
+    pt-path: thru-folder
+    forall pt-parts [
+        pt-path: join pt-path either tail? next pt-parts [
+            either empty? first pt-parts ["_index"] [thru-name first pt-parts]
+        ] [join thru-name first pt-parts "/"]
+    ]
+    pt-path
+]
+
+exists-thru?: func ["True when a URL is in the network cache." url [url! string! file!] /check info] [
+    true? all [exists? path-thru url not dir? path-thru url]
+]
+
+read-net: func ["Reads a URL as binary; none when it cannot be read." url [url! string!] /progress callback] [
+    attempt [read/binary to url! url]
+]
+
+read-thru: func [
+    "Reads a URL through the network cache, fetching it when it is not there (or /update): binary, or none."
+    url [url! string! file!]
+    /update "Fetches the URL again"
+    /progress callback
+    /to local-file [file!] "Keeps the data in this file instead"
+    /expand /check info
+    /local rt-file rt-data
+] [
+    if file? url [return attempt [read/binary url]]
+    rt-file: any [local-file path-thru url]
+    if all [not update exists? rt-file not dir? rt-file] [return read/binary rt-file]
+    if none? rt-data: read-net url [return none]
+    ; A cache that cannot be written (a file where a folder should be, a
+    ; full disk) still answers the data.
+    attempt [
+        if not exists? first split-path rt-file [make-dir/deep first split-path rt-file]
+        write/binary rt-file rt-data
+    ]
+    rt-data
+]
+
+load-thru: func [
+    "Loads a URL through the network cache: its value, or none when it cannot be read."
+    url [url! string! file!] /update /binary "The bytes, not loaded" /to local-file [file!] /all /expand /check info
+    /local lt-data
+] [
+    lt-data: case [
+        to [read-thru/to url local-file]
+        update [read-thru/update url]
+        true [read-thru url]
+    ]
+    if any [binary none? lt-data] [return lt-data]
+    either image-suffix? path-thru url [load path-thru url] [
+        either all [load/all as-string lt-data] [load as-string lt-data]
+    ]
+]
+image-suffix?: func [file [file!]] [true? find [%.png %.jpg %.jpeg %.bmp %.gif] suffix? file]
+
+; The user asked for the URL's code to run, as with `do` of a URL.
+do-thru: func [
+    "Runs a script fetched through the network cache; none when it cannot be read."
+    url [url! string! file!] /args arg /update /boot /check info
+    /local dt-data
+] [
+    dt-data: either update [read-thru/update url] [read-thru url]
+    if none? dt-data [return none]
+    either args [do/args path-thru url arg] [do path-thru url]
+]
+
+launch-thru: func ["Starts a script fetched through the network cache." url [url! string!] /update /check info] [
+    if none? either update [read-thru/update url] [read-thru url] [return none]
+    launch path-thru url
+]
+
+request-download: func [
+    "Fetches a URL into the cache (or a file) while a note says so; the data, or none."
+    url [url! string!] /to local-file [file!] /local rd-note rd-data
+] [
+    rd-note: flash join "Downloading " url
+    rd-data: either to [read-thru/update/to url local-file] [read-thru/update url]
+    unview/only rd-note
+    rd-data
+]
+
+; -- Preferences ----------------------------------------------------------------------
+; The user's settings live in ~/.kelvo/prefs.k as a block of set-words and
+; values; loading them fills `prefs` and the system fields they stand for.
+ctx-prefs: make object! [
+    defaults: [user-name: none email: none smtp-host: none bookmarks: []]
+    prefs-file: func ["The file that holds the preferences."] [
+        join to-kelvo-file any [get-env "HOME" "."] %/.kelvo/prefs.k
+    ]
+    ; The file is read with `load` and never run; only the preferences below,
+    ; each with a value of its own type, are taken from it.
+    kinds: reduce [
+        'user-name reduce [string!] 'email reduce [email! string!]
+        'smtp-host reduce [string!] 'bookmarks reduce [block!]
+    ]
+    load-prefs: func ["Reads the preferences file into prefs and the system object." /local lp-at lp-key lp-kinds] [
+        prefs: make object! copy/deep defaults
+        if exists? prefs-file [
+            lp-at: attempt [load/all prefs-file]
+            if not block? :lp-at [lp-at: copy []]
+            while [not tail? lp-at] [
+                lp-key: first lp-at
+                if all [
+                    set-word? :lp-key
+                    not tail? next lp-at
+                    lp-kinds: select kinds to word! lp-key
+                    find lp-kinds type? pick lp-at 2
+                ] [put-field prefs to word! lp-key pick lp-at 2]
+                lp-at: next lp-at
+            ]
+        ]
+        apply-prefs
+        prefs
+    ]
+    apply-prefs: does [
+        if string? prefs/user-name [system/user/name: prefs/user-name]
+        if email? prefs/email [system/user/email: prefs/email]
+        if string? prefs/email [attempt [system/user/email: to email! prefs/email]]
+        if string? prefs/smtp-host [system/schemes/default/host: prefs/smtp-host]
+    ]
+    save-prefs: func ["Writes prefs to the preferences file." /local sp-dir sp-out sp-words] [
+        sp-dir: first split-path prefs-file
+        if not exists? sp-dir [make-dir/deep sp-dir]
+        sp-out: copy ""
+        sp-words: words-of prefs
+        while [not tail? sp-words] [
+            append sp-out rejoin [
+                mold to set-word! first sp-words " " mold field-value prefs first sp-words newline
+            ]
+            sp-words: next sp-words
+        ]
+        write prefs-file sp-out
+        apply-prefs
+        prefs-file
+    ]
+    edit-prefs: func ["A window to change the preferences." /local ep-lay ep-name ep-mail ep-host] [
+        if not object? prefs [load-prefs]
+        ep-lay: layout compose [
+            across
+            lab "Name:" ep-name: field (any [prefs/user-name ""]) return
+            lab "Email:" ep-mail: field (form any [prefs/email ""]) return
+            lab "SMTP host:" ep-host: field (any [prefs/smtp-host ""]) return
+            button "Save" [
+                prefs/user-name: copy ep-name/text
+                prefs/email: attempt [to email! trim copy ep-mail/text]
+                prefs/smtp-host: copy ep-host/text
+                save-prefs
+                hide-popup face
+            ]
+            button "Cancel" [hide-popup face]
+        ]
+        req-run ep-lay "Preferences" none
+        prefs
+    ]
+]
+prefs: none
+load-prefs: field-value ctx-prefs 'load-prefs
+save-prefs: field-value ctx-prefs 'save-prefs
+edit-prefs: field-value ctx-prefs 'edit-prefs
+
+; Shows a window that stands alone: the event loop runs until it is closed,
+; unless other windows are up already, which keep their own loop going.
+view-alone: func [lay [object!] ttl [string!]] [
+    lay/text: ttl
+    either empty? system/view/screen-face/pane [view lay] [view/new lay]
+    lay
+]
+
+; -- The text editor -------------------------------------------------------------------
+; `editor` opens a window with the text of a file in an area. Control keys:
+; ^S saves, ^O opens another file, ^F finds the next place of a text,
+; ^Q closes the window.
+ctx-edit: make object! [
+    file: none
+    area: none
+    status: none
+    lay: none
+    last-find: none
+    say: func [msg] [status/text: either block? msg [reform msg] [form msg] show status]
+    open-file: func [f [file! none!]] [
+        if none? f [exit]
+        file: f
+        area/text: either exists? f [read f] [copy ""]
+        area/line-list: none
+        lay/text: join "Editor - " form second split-path f
+        show lay
+        say ["Opened" f]
+    ]
+    save-file: func [/local sf-to] [
+        if none? file [file: request-file/save/only]
+        if none? file [exit]
+        if error? try [write file area/text] [say ["Cannot save" file] exit]
+        say ["Saved" file]
+    ]
+    find-text: func [/local ft-what ft-at] [
+        ft-what: request-text/title/default "Find:" any [last-find ""]
+        if any [none? ft-what empty? ft-what] [exit]
+        last-find: ft-what
+        either ft-at: find area/text ft-what [
+            say ["Found at" index? ft-at]
+        ] [say ["Not found:" ft-what]]
+    ]
+    keymap: [
+        #"^S" [save-file]
+        #"^O" [open-file request-file/only]
+        #"^F" [find-text]
+        #"^Q" [unview/only lay]
+    ]
+    feel: make window-feel [
+        detect: func [face event /local kd-do] [
+            if all [event/type = 'key char? event/key kd-do: select keymap event/key] [
+                do kd-do
+                return none
+            ]
+            event
+        ]
+    ]
+]
+editor: func [
+    "Edits a file (or a new text) in a window."
+    what [file! string! none!] /local ed-lay ed-area ed-status
+] [
+    ed-lay: layout [
+        across
+        button "Open" 70 [ctx-edit/open-file request-file/only]
+        button "Save" 70 [ctx-edit/save-file]
+        button "Find" 70 [ctx-edit/find-text]
+        button "Close" 70 [unview/only ctx-edit/lay]
+        return
+        ed-area: area 560x360
+        return
+        ed-status: text 560x20 ""
+    ]
+    ctx-edit/lay: ed-lay
+    ctx-edit/area: ed-area
+    ctx-edit/status: ed-status
+    ctx-edit/file: none
+    ed-lay/feel: ctx-edit/feel
+    case [
+        file? what [ctx-edit/open-file what]
+        string? what [ed-area/text: copy what]
+    ]
+    view-alone ed-lay any [ed-lay/text "Editor"]
+]
+
+; -- The mail composer ------------------------------------------------------------------
+; `emailer` opens a window to write a message and sends it through `send`
+; (the SMTP host and the From address are the system's, see edit-prefs).
+ctx-emailer: make object! [
+    lay: none
+    send-message: func [to-text subject body status /local em-to em-err] [
+        ; Addresses are separated by commas, semicolons or spaces; a word
+        ; without an @ is not one.
+        em-to: copy []
+        to-text: copy to-text
+        foreach em-sep ",;" [replace/all to-text em-sep " "]
+        foreach em-addr parse/all to-text " " [
+            if find em-addr "@" [append em-to to email! em-addr]
+        ]
+        if empty? em-to [status/text: "No address to send to" show status return false]
+        either error? em-err: try [send/subject em-to body subject] [
+            em-err: disarm em-err
+            status/text: reform ["Not sent:" em-err/id any [em-err/arg1 ""]]
+            show status
+            false
+        ] [true]
+    ]
+]
+emailer: func [
+    "Opens a window to write and send a message."
+    /to address [email! string!] /subject subj [string!]
+    /local em-lay em-to em-subject em-body em-status
+] [
+    em-lay: layout compose [
+        across
+        lab "To:" em-to: field 400 (form any [address ""]) return
+        lab "Subject:" em-subject: field 400 (any [subj ""]) return
+        em-body: area 480x240 return
+        button "Send" [
+            if ctx-emailer/send-message em-to/text em-subject/text em-body/text em-status [
+                unview/only em-lay
+            ]
+        ]
+        button "Cancel" [unview/only em-lay]
+        em-status: text 260x24 ""
+    ]
+    ctx-emailer/lay: em-lay
+    view-alone em-lay "Email"
+]
+
+; -- The desktop -------------------------------------------------------------------------
+; A window of icons for the tools above, the user's bookmarks (from the
+; preferences) and the folders of the working directory.
+desktop: func ["Opens the desktop window." /local dt-specs dt-lay dt-dir] [
+    if not object? prefs [load-prefs]
+    dt-specs: copy [
+        across
+        h2 "KELVO Desktop" return
+        button "Editor" [editor request-file/only]
+        button "Email" [emailer]
+        button "Preferences" [edit-prefs]
+        button "Folders" [if dt-dir: request-dir [change-dir dt-dir]]
+        return
+    ]
+    if all [block? prefs/bookmarks not empty? prefs/bookmarks] [
+        append dt-specs [text "Bookmarks:" return]
+        foreach dt-url prefs/bookmarks [
+            if url? dt-url [
+                append dt-specs compose [button 200 (form dt-url) (req-action rejoin ["[browse " mold dt-url "]"]) return]
+            ]
+        ]
+    ]
+    dt-lay: layout dt-specs
+    view-alone dt-lay "Desktop"
+]

@@ -556,6 +556,11 @@ std::string backend_control_text(ChildRecord* child) {
     return std::string();
 }
 
+void backend_set_secret(ChildRecord* child) {
+    GtkWidget* w = widget_of(child);
+    if (w && GTK_IS_ENTRY(w)) gtk_entry_set_visibility(GTK_ENTRY(w), FALSE);
+}
+
 void backend_set_checked(ChildRecord* child, bool checked) {
     GtkWidget* w = widget_of(child);
     if (!w) return;
