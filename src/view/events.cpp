@@ -283,7 +283,7 @@ void on_canvas_mouse(ChildRecord* child, MouseAction action, int x, int y, bool 
         }
         f = face_get(f, "parent-face");
     }
-    static const char* const k_names[] = {"down", "up", "over", "away"};
+    static const char* const k_names[] = {"down", "up", "over", "away", "alt-down", "alt-up"};
     const char* act = k_names[int(action)];
     Value target = hit_test(canvas, px, py, 0);
     if (!is_object(target)) target = canvas;
@@ -306,7 +306,7 @@ void on_canvas_mouse(ChildRecord* child, MouseAction action, int x, int y, bool 
     Value event = make_event(act, px, py, none_value(), target, window_face, shift, control, alt);
     bool completed = call_engage(target, act, event);
     if (!completed && action == MouseAction::Up) run_action(target);
-    if (action == MouseAction::Up || action == MouseAction::Down) move_controls(record);
+    if (action != MouseAction::Over && action != MouseAction::Away) move_controls(record);
     if (ChildRecord* again = record_alive(record) ? child_of(record, canvas) : nullptr)
         backend_invalidate(again->window);
 }

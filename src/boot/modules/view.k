@@ -26,12 +26,17 @@ hsv-to-rgb: native ["Converts an HSV colour to RGB." hsv]
 ; -- Window feels ------------------------------------------------------------------
 ; A window's detect sees key, resize and close events first. Returning the
 ; event passes it on: keys go to keycode faces and the focused control, and a
-; close takes the window off the screen.
+; close takes the window off the screen. Keys for a face that the desktop
+; module's text editor edits go to that editor instead.
 window-feel: make object! [
     redraw: none
     over: none
     engage: none
-    detect: func [face event] [event]
+    detect: func [face event] [
+        either all [event/type = 'key value? 'ctx-text object? get 'ctx-text] [
+            ctx-text/route-key event
+        ] [event]
+    ]
 ]
 
 ; Popups: `wait []` returns when the popup face leaves the screen pane.
