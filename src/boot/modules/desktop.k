@@ -605,6 +605,9 @@ ctx-text: make object! [
     ; Text cut or copied from faces the engine edits. It is only ever
     ; inserted as text, never loaded or evaluated.
     clip: copy ""
+    ; The focal face's text when it got the focus: leaving a face with the
+    ; on-unfocus flag runs its action only when the text has changed.
+    focus-text: none
 
     native-entry?: func ["True when the host edits the face in a native entry." face [object!]] [
         true? all [
@@ -655,6 +658,7 @@ ctx-text: make object! [
         system/view/focal-face: face
         if not string? face/text [face/text: copy ""]
         system/view/caret: tail face/text
+        focus-text: copy face/text
         unlight-text
         refresh face
     ]
@@ -663,7 +667,7 @@ ctx-text: make object! [
         system/view/focal-face: system/view/caret: none
         unlight-text
         if object? uf-face [
-            if all [flag-face? uf-face on-unfocus] [do-face uf-face uf-face/text]
+            if all [flag-face? uf-face on-unfocus focus-text <> uf-face/text] [do-face uf-face uf-face/text]
             refresh uf-face
         ]
     ]
@@ -753,7 +757,7 @@ ctx-text: make object! [
         system/view/caret: pos
     ]
     ; The position one line up (-1) or down (1) in the same column.
-    move-y: func ["The caret position a line up or down." pos [string!] lines [integer!] /local my-col my-start] [
+    move-y: func ["The caret position a line up or down." pos [string!] lines [integer!] /local my-col my-start my-len] [
         my-start: beg-of-line pos
         my-col: (index? pos) - (index? my-start)
         either lines < 0 [
@@ -764,7 +768,8 @@ ctx-text: make object! [
             if none? my-start [return tail pos]
             my-start: next my-start
         ]
-        at my-start min my-col (index? end-of-line my-start) - (index? my-start) + 1
+        my-len: (index? end-of-line my-start) - (index? my-start)
+        skip my-start min my-col my-len
     ]
 
     keymap: [
@@ -810,6 +815,7 @@ ctx-text: make object! [
             enter [
                 either flag-face? face return [
                     do-face face face/text
+                    focus-text: copy face/text
                     if flag-face? face tabbed [next-field face]
                 ] [insert-char face newline]
             ]
@@ -1391,7 +1397,7 @@ stylize/master [
     backtile: backdrop effect [tile-view]
     box: image
     bar: blank-face -1x3 edge [size: 1x1 color: 128.128.128] with [init: [if size/x < 0 [size/x: 200]]]
-    sensor: blank-face feel vid-feel/sensor with [init: [if none? size [size: 100x100]]]
+    sensor: blank-face feel vid-feel/sensor with [access: ctx-access/data init: [if none? size [size: 100x100]]]
     key: sensor 0x0
     base-text: face with [
         flags: [text] color: none access: ctx-access/text
