@@ -1049,7 +1049,7 @@ vid-feel: make object! [
     ; A sub-face of an icon or a check line hands its events to its owner.
     subicon: make face/feel [
         engage: func [face action event /local si-up] [
-            if all [object? si-up: vid-owner face event object? si-up/feel any-function? get in si-up/feel 'engage] [
+            if all [object? si-up: vid-owner face event object? si-up/feel any-function? field-value si-up/feel 'engage] [
                 si-up/feel/engage si-up action event
             ]
         ]
@@ -1149,7 +1149,7 @@ vid-feel: make object! [
     pop-line: make face/feel [
         engage: func [face action event /local pk-owner pk-fn] [
             if action = 'up [
-                pk-owner: vid-pop/owner pk-fn: get in vid-pop 'on-pick
+                pk-owner: vid-pop/owner pk-fn: field-value vid-pop 'on-pick
                 vid-pop-close
                 if object? pk-owner [pk-fn pk-owner face/data]
             ]

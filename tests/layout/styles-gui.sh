@@ -1,0 +1,27 @@
+. ../view/driver.sh
+wait_window "Style feels"
+right_click() {
+    xdotool mousemove --sync --window "$WID" "$1" "$2" click 3
+    sleep 0.2
+}
+click 60 22; right_click 60 22
+click 170 22
+click 280 22; right_click 280 22
+click 360 21; right_click 360 21
+click 18 58
+click 48 58; click 78 58
+click 140 58
+click 205 58; click 265 58
+click 350 60
+click 110 88
+click 18 205
+click 80 130
+click 250 122; click 250 165
+click 400 122; click 350 165
+click 235 235
+click 275 235
+click 320 240
+click 360 227
+click 110 270
+xdotool key ctrl+q
+wait_kelvo
