@@ -687,7 +687,7 @@ ctx-text: make object! [
 
     ; Word moves skip the rest of a word and the blanks after it (forward),
     ; or the blanks and then the word before the position (back).
-    blanks: charset " ^-^/"
+    blanks: rejoin [" " tab newline]
     next-word: func ["Position after the next word." pos [string!]] [
         while [all [not tail? pos not find blanks first pos]] [pos: next pos]
         while [all [not tail? pos find blanks first pos]] [pos: next pos]
