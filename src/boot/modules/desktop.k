@@ -1457,7 +1457,8 @@ stylize/master [
         look: 'rotary access: ctx-access/data-find
         words: [data [face/texts: copy first args next args]]
         init: [
-            if block? texts [data: 1 text: first texts]
+            if string? texts [texts: reduce [texts]]
+        if block? texts [data: 1 text: first texts]
             vid-look self
         ]
     ]
@@ -1554,6 +1555,7 @@ vid-build-line: func [face [object!] /local bl-mark] [
 ]
 vid-build-drop-down: func [face [object!] /local bd-side] [
     if all [none? face/data block? face/texts] [face/data: face/texts]
+    if not any [none? face/data block? face/data] [face/data: reduce [face/data]]
     if none? face/text [face/text: copy ""]
     bd-side: face/size/y - 4
     face/pane: reduce [vid-sub-face 'arrow face compose [
@@ -1584,6 +1586,7 @@ vid-build-slider: func [face [object!] /local bs-ax bs-side bs-dir] [
 ]
 vid-build-text-list: func [face [object!] /local bt-height bt-font] [
     if none? face/data [face/data: any [face/texts copy []]]
+    if not block? face/data [face/data: reduce [face/data]]
     face/text: none
     face/pane: reduce [vid-sub-face 'scroller face compose [
         offset: (face/size/x - 20 * 1x0) size: (16 * 1x0 + (face/size * 0x1) - 0x4)
