@@ -872,9 +872,9 @@ ctx-text: make object! [
 ; and marks in line with those fields; `sync` places its sub-faces (a
 ; slider's dragger, a progress bar, a text list's lines). Sub-faces pass
 ; their mouse events on to the face that holds them.
-vid-look: func [face [object!] /local lk-on lk-list lk-mark] [
+vid-look: func [face [object!] /init "Keeps a button's first text." /local lk-on lk-list lk-mark] [
     lk-on: true? either flag-face? face toggle [face/data] [face/state]
-    if 'button = face/look [
+    if all ['button = face/look any [not init flag-face? face toggle]] [
         lk-list: field-value face 'texts
         if all [block? lk-list 1 < length? lk-list] [face/text: pick lk-list either lk-on [2] [1]]
         lk-list: field-value face 'colors
@@ -1432,7 +1432,7 @@ stylize/master [
     button: face 100x24 44.80.132 feel vid-feel/button with [access: ctx-access/text look: 'button]
         font [align: 'center valign: 'middle style: 'bold]
         edge [size: 2x2 color: 110.120.130]
-        with [init: [vid-look self]]
+        with [init: [vid-look/init self]]
     check: button 240.240.240 16x16 feel vid-feel/check edge [size: 2x2 color: 110.120.130]
         with [flags: [check input] access: ctx-access/data-state look: 'check]
     check-mark: sensor 16x16 240.240.240 feel vid-feel/check edge [size: 1x1 color: 110.120.130]
