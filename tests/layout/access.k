@@ -67,3 +67,10 @@ print mold get-face p
 clear-face/no-show p
 print mold get-face p
 ; expect: [pf: "" pc: false pr2: "a"]
+
+; A list shows one row face per item of its data through its pane function:
+; a row number gives the row filled with that item, a point the row number.
+layout [l: list 200x60 [across text 50 text 80] data [["a" 1] ["b" 2] ["c" 3] ["d" 4]]]
+row: l/pane l 2
+print [row/offset row/pane/1/text row/pane/2/text l/pane l 0x30 none? l/pane l 5]
+; expect: 0x18 b 2 2 true

@@ -29,6 +29,7 @@ view layout/tight [
         at 300x220 ic: icon "ic" 40x40 [print "icon"]
         at 350x220 tx: text "hot" [print "text"]
         at 100x260 tg2: tog "T" [print ["tog" value]]
+        at 240x260 ls: list 140x36 [across text 60 text 60] data [["x" 1] ["y" 2]] [print ["list" mold value]]
         k: key #"^Q" [
             set-face pr 0.5
             print [
@@ -61,4 +62,5 @@ view layout/tight [
 ; expect: icon
 ; expect: text
 ; expect: tog true
+; expect: list ["y" 2]
 ; expect: true false true true false true true one ["beta"] green south 100x16

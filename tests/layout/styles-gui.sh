@@ -23,5 +23,6 @@ click 275 235
 click 320 240
 click 360 227
 click 110 270
+click 300 287
 xdotool key ctrl+q
 wait_kelvo

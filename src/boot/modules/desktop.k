@@ -1239,6 +1239,20 @@ vid-feel: make object! [
             if all [action = 'up object? tl-up] [tl-up/feel/pick-line tl-up face event]
         ]
     ]
+    ; A click on a list's row picks it and runs the list's action with the
+    ; row's values.
+    list-row: make face/feel [
+        engage: func [face action event /local lr-list] [
+            lr-list: field-value face 'parent-face
+            if all [object? lr-list find [up alt-up] action] [
+                lr-list/picked: face/data
+                if object? lr-list/parent-face [show lr-list]
+                either action = 'up [do-face lr-list pick lr-list/data face/data] [
+                    do-face-alt lr-list pick lr-list/data face/data
+                ]
+            ]
+        ]
+    ]
     ; An animation shows its next image at every tick of its rate.
     anim: make face/feel [
         engage: func [face action event] [
@@ -1509,7 +1523,14 @@ stylize/master [
             ]
         ]
     ]
-    list: image 240.240.240
+    ; A list lays out its block once as a row and shows that row once for
+    ; every item of `data` (a block of rows, each a block of values or one
+    ; value) through its pane function, from `first-line` on.
+    list: image 240.240.240 feel vid-feel/sensor with [
+        access: ctx-access/data row: none first-line: 0 picked: none
+        words: [data [face/data: first args next args]]
+        init: [vid-build-list self]
+    ]
     ; A text list shows the texts of `data` one per line from `first-line`,
     ; with a scroller at the right that moves the lines.
     text-list: txt 200x200 240.240.240 feel vid-feel/text-list edge [size: 2x2 color: 110.120.130] with [
@@ -1602,4 +1623,48 @@ vid-build-text-list: func [face [object!] /local bt-height bt-font] [
         ]
     ]
     vid-sync face
+]
+vid-build-list: func [face [object!] /local bl-blocks bl-at] [
+    ; The first block is the row; the blocks after it are the list's
+    ; action and alt-action (the block of the `data` word is its data).
+    bl-blocks: copy []
+    bl-at: any [face/facets []]
+    while [not tail? bl-at] [
+        either 'data = first bl-at [bl-at: next bl-at] [
+            if block? first bl-at [append/only bl-blocks first bl-at]
+        ]
+        if not tail? bl-at [bl-at: next bl-at]
+    ]
+    face/action: face/alt-action: none
+    if 1 < length? bl-blocks [face/action: func [face value] second bl-blocks]
+    if 2 < length? bl-blocks [face/alt-action: func [face value] third bl-blocks]
+    face/row: layout/tight/styles/parent any [pick bl-blocks 1 [text 100]] face/styles 'blank-face
+    face/row/parent-face: face
+    face/row/feel: vid-feel/list-row
+    foreach bl-sub face/row/pane [bl-sub/parent-face: face/row bl-sub/feel: vid-feel/subicon]
+    if not block? face/data [face/data: either none? face/data [copy []] [reduce [face/data]]]
+    face/row/size/x: face/size/x
+    face/pane: :vid-list-pane
+]
+; The pane function of a list: a row number gives the row face filled with
+; that row's values, a point the number of the row under it.
+vid-list-pane: func [face id /local lp-row lp-n lp-values lp-face] [
+    lp-row: face/row
+    if pair? id [
+        lp-n: 1 + to integer! id/y / max 1 lp-row/size/y
+        return either lp-n + face/first-line <= length? face/data [lp-n] [none]
+    ]
+    if not integer? id [return none]
+    lp-n: id + face/first-line
+    if any [id < 1 lp-n > length? face/data (id - 1 * lp-row/size/y) >= face/size/y] [return none]
+    lp-values: pick face/data lp-n
+    if not block? :lp-values [lp-values: reduce [:lp-values]]
+    repeat lp-i length? lp-row/pane [
+        lp-face: pick lp-row/pane lp-i
+        lp-face/text: either lp-i <= length? lp-values [form pick lp-values lp-i] [none]
+    ]
+    lp-row/data: lp-n
+    lp-row/offset: 0x1 * (id - 1 * lp-row/size/y)
+    lp-row/color: either lp-n = face/picked [255.240.120] [none]
+    lp-row
 ]
