@@ -2,7 +2,8 @@ KELVO [Title: "Text editing"]
 ; Editing text with the keyboard: in a native field (typing, selecting with
 ; Shift and the arrows, cutting and pasting, Tab to the next field), in a
 ; native area that scrolls to its end, and in a field with an effect, which
-; the host draws and the text engine edits.
+; the host draws and the text engine edits; both cut and paste through the
+; system clipboard.
 ; display: xvfb
 ; driver: text-gui.sh
 lines: copy ""
@@ -18,4 +19,4 @@ view layout [
     ]
 ]
 
-; expect: "worldhello " "next" "defabc " 892
+; expect: "worldhello " "nextdef" "defabc " 892

@@ -23,5 +23,9 @@ convert "$KTMP/shot.png" -crop 180x60+25+90 +repage "$KTMP/end.png"
 click 150 184
 xdotool key End ctrl+shift+Left ctrl+x Home ctrl+v
 sleep 0.2
+# What the engine cut is on the system clipboard: the native field pastes it.
+click 120 64
+xdotool key End ctrl+v
+sleep 0.2
 click 60 216
 wait_kelvo

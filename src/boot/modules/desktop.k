@@ -602,9 +602,6 @@ vid-text-size: func [face [object!] /local ts-given ts-room ts-para] [
 ctx-text: make object! [
     edit: face/feel
 
-    ; Text cut or copied from faces the engine edits. It is only ever
-    ; inserted as text, never loaded or evaluated.
-    clip: copy ""
     ; The focal face's text when it got the focus: leaving a face with the
     ; on-unfocus flag runs its action only when the text has changed.
     focus-text: none
@@ -672,7 +669,9 @@ ctx-text: make object! [
         ]
     ]
 
-    copy-text: func ["Puts text on the clipboard." text] [clip: copy form :text]
+    ; Cut and paste go through the system clipboard, whose text is only
+    ; ever inserted as text, never loaded or evaluated.
+    copy-text: func ["Puts text on the clipboard." text] [write-clipboard form :text]
     copy-selected-text: func ["Puts the selection on the clipboard." face [object!] /local cs-sel] [
         if cs-sel: selection [copy-text copy/part first cs-sel second cs-sel]
         true? cs-sel
@@ -811,7 +810,7 @@ ctx-text: make object! [
             select-all [hilight-all face]
             copy [copy-selected-text face]
             cut [if copy-selected-text face [if not flag-face? face read-only [delete-selected-text face]]]
-            paste [insert-char face clip]
+            paste [insert-char face read-clipboard]
             enter [
                 either flag-face? face return [
                     do-face face face/text

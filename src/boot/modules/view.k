@@ -20,6 +20,8 @@ textinfo: native ["Fills a line-info object for one line of a face's text." face
 offset-to-caret: native ["The face's text positioned at the character nearest a point." face offset]
 caret-to-offset: native ["The point of a caret position in a face's text." face offset]
 local-request-file: native ["Shows the file dialog a parameter block describes." parms]
+read-clipboard: native ["The text on the system clipboard."]
+write-clipboard: native ["Puts text on the system clipboard." text]
 rgb-to-hsv: native ["Converts an RGB colour to HSV." rgb]
 hsv-to-rgb: native ["Converts an HSV colour to RGB." hsv]
 
