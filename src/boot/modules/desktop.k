@@ -605,6 +605,9 @@ ctx-text: make object! [
     ; The focal face's text when it got the focus: leaving a face with the
     ; on-unfocus flag runs its action only when the text has changed.
     focus-text: none
+    ; The focal face's own effect: while the engine edits a face, the caret
+    ; and the selection are drawn by a draw block added to it.
+    own-effect: none
 
     native-entry?: func ["True when the host edits the face in a native entry." face [object!]] [
         true? all [
@@ -653,6 +656,7 @@ ctx-text: make object! [
         fc-old: system/view/focal-face
         if all [object? fc-old (not same? fc-old face)] [unfocus]
         system/view/focal-face: face
+        own-effect: field-value face 'effect
         if not string? face/text [face/text: copy ""]
         system/view/caret: tail face/text
         focus-text: copy face/text
@@ -664,6 +668,7 @@ ctx-text: make object! [
         system/view/focal-face: system/view/caret: none
         unlight-text
         if object? uf-face [
+            if same? field-value uf-face 'feel editor [uf-face/effect: own-effect]
             if all [flag-face? uf-face on-unfocus focus-text <> uf-face/text] [do-face uf-face uf-face/text]
             refresh uf-face
         ]
@@ -828,9 +833,31 @@ ctx-text: make object! [
         refresh face
     ]
 
-    ; Shows the face after an edit, when it is in a window.
+    ; Shows the face after an edit, when it is in a window, with the caret
+    ; and the selection while it has the focus.
     refresh: func [face [object!]] [
-        if object? field-value face 'parent-face [show face]
+        if not object? field-value face 'parent-face [exit]
+        if all [(same? face system/view/focal-face) (same? field-value face 'feel editor)] [
+            face/effect: append copy any [own-effect []] marks face
+        ]
+        show face
+    ]
+    ; A draw block of the selection (when it lies on one line) and the caret.
+    marks: func [face [object!] /local mk-high mk-sel mk-at mk-end mk-out] [
+        mk-high: 2 + any [all [object? face/font integer? face/font/size face/font/size] 12]
+        mk-out: copy []
+        if all [
+            mk-sel: selection
+            not find copy/part first mk-sel second mk-sel newline
+            pair? mk-at: attempt [caret-to-offset face first mk-sel]
+            pair? mk-end: attempt [caret-to-offset face second mk-sel]
+        ] [
+            append mk-out reduce ['pen 255.240.120 'fill-pen 255.240.120 'box mk-at mk-end + (0x1 * mk-high)]
+        ]
+        if pair? mk-at: attempt [caret-to-offset face system/view/caret] [
+            append mk-out reduce ['pen 0.0.0 'line mk-at mk-at + (0x1 * mk-high)]
+        ]
+        reduce ['draw mk-out]
     ]
 
     ; Keys reach the engine through the window feel while the focal face is
@@ -899,12 +926,12 @@ vid-look: func [face [object!] /init "Keeps a button's first text." /local lk-on
     switch face/look [
         check [
             face/effect: if lk-on [
-                compose/deep [draw [pen 0.0.0 line-width 2 line 3x8 (face/size / 2 * 0x1 + 3x3) (face/size * 1x0 - 3x-3)]]
+                reduce ['draw reduce ['pen 0.0.0 'line-width 2 'line face/size * 3x8 / 16 face/size * 6x12 / 16 face/size * 13x3 / 16]]
             ]
         ]
         radio [
             face/effect: if lk-on [
-                compose/deep [draw [pen 0.0.0 fill-pen 0.0.0 circle (face/size / 2) (face/size/x / 4)]]
+                reduce ['draw reduce ['pen 0.0.0 'fill-pen 0.0.0 'circle face/size / 2 face/size/x / 4]]
             ]
         ]
         led [if block? face/colors [face/color: pick face/colors either lk-on [1] [2]]]
@@ -1477,7 +1504,8 @@ stylize/master [
     ]
     choice: rotary 40.100.130 feel vid-feel/choice font [color: 255.180.55]
     ; A drop-down is a text with an arrow button that opens its list.
-    drop-down: text 100x24 240.240.240 edge [size: 2x2 color: 110.120.130] with [
+    drop-down: text 100x24 edge [size: 2x2 color: 110.120.130] with [
+        color: 240.240.240
         rows: 4 access: ctx-access/text
         words: [data [face/data: first args next args]]
         init: [vid-build-drop-down self]
@@ -1532,7 +1560,8 @@ stylize/master [
     ]
     ; A text list shows the texts of `data` one per line from `first-line`,
     ; with a scroller at the right that moves the lines.
-    text-list: txt 200x200 240.240.240 feel vid-feel/text-list edge [size: 2x2 color: 110.120.130] with [
+    text-list: txt 200x200 feel vid-feel/text-list edge [size: 2x2 color: 110.120.130] with [
+        color: 240.240.240
         picked: copy [] access: ctx-access/list first-line: 0
         words: [data [face/data: first args next args]]
         init: [vid-build-text-list self]
@@ -1584,7 +1613,7 @@ vid-build-drop-down: func [face [object!] /local bd-side] [
     ]]
     vid-look face/pane/1
 ]
-vid-build-slider: func [face [object!] /local bs-ax bs-side bs-dir] [
+vid-build-slider: func [face [object!] /local bs-ax bs-side bs-dir bs-angle] [
     face/pane: reduce [vid-sub-face 'blank-face face [
         color: 200.200.200 edge: make system/view/vid/vid-face/edge [size: 1x1 color: 110.120.130]
         feel: vid-feel/drag
@@ -1593,12 +1622,11 @@ vid-build-slider: func [face [object!] /local bs-ax bs-side bs-dir] [
         bs-ax: either face/size/y > face/size/x [0x1] [1x0]
         bs-side: either bs-ax = 0x1 [face/size/x] [face/size/y]
         foreach bs-dir [-1 1] [
-            append face/pane vid-sub-face 'arrow face compose/deep [
+            bs-angle: either bs-ax = 0x1 [either bs-dir < 0 [0] [180]] [either bs-dir < 0 [270] [90]]
+            append face/pane vid-sub-face 'arrow face compose [
                 size: (bs-side * 1x1) data: (bs-dir) feel: vid-feel/scroll-button look: none
                 offset: (either bs-dir < 0 [0x0] [face/size - (bs-side * 1x1) * bs-ax])
-                effect: [gradient 220.220.220 160.160.160 arrow 0.0.0 rotate (
-                    either bs-ax = 0x1 [either bs-dir < 0 [0] [180]] [either bs-dir < 0 [270] [90]]
-                )]
+                effect: (reduce ['gradient 220.220.220 160.160.160 'arrow 0.0.0 'rotate bs-angle])
             ]
         ]
     ]
