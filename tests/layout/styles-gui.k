@@ -1,7 +1,7 @@
 KELVO [Title: "Style feels"]
-; Every feel reacts to the mouse as its style has it: the driver clicks,
-; right-clicks and drags each face, and Control+Q, the key of a KEY face,
-; prints the values the faces hold then.
+; Every feel reacts to the mouse as its style has it: the driver clicks and
+; right-clicks each face and drags a slider's dragger to its end; Control+Q,
+; the key of a KEY face, prints the values the faces hold then.
 ; display: xvfb
 ; driver: styles-gui.sh
 view layout/tight [
@@ -30,12 +30,13 @@ view layout/tight [
         at 350x220 tx: text "hot" [print "text"]
         at 100x260 tg2: tog "T" [print ["tog" value]]
         at 240x260 ls: list 140x36 [across text 60 text 60] data [["x" 1] ["y" 2]] [print ["list" mold value]]
+        at 10x300 s2: slider 200x16
         k: key #"^Q" [
             set-face pr 0.5
             print [
                 get-face c get-face r1 get-face r2 get-face cl get-face rl1 get-face rl2
                 get-face tg get-face ro mold get-face tl get-face ch get-face dd
-                pr/pane/1/size
+                pr/pane/1/size get-face s2
             ]
             quit
         ]
@@ -63,4 +64,4 @@ view layout/tight [
 ; expect: text
 ; expect: tog true
 ; expect: list ["y" 2]
-; expect: true false true true false true true one ["beta"] green south 100x16
+; expect: true false true true false true true one ["beta"] green south 100x16 1
