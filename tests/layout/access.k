@@ -43,7 +43,9 @@ foreach [face value] rows [
 ; expect: anim 2 | 1 | 1
 ; expect: sensor 42 | none | none
 
-; A value outside a style's values changes nothing: a rotary keeps its text.
+; set-face answers the face; a value outside a rotary's texts changes nothing.
+print same? f set-face/no-show f "again"
+; expect: true
 set-face/no-show ro "nine"
 print ro/text
 ; expect: one

@@ -668,8 +668,12 @@ ctx-text: make object! [
         system/view/focal-face: system/view/caret: none
         unlight-text
         if object? uf-face [
-            if same? field-value uf-face 'feel editor [uf-face/effect: own-effect]
-            if all [flag-face? uf-face on-unfocus focus-text <> uf-face/text] [do-face uf-face uf-face/text]
+            ; Native entries run their own actions; the engine's faces run
+            ; theirs when left changed.
+            if same? field-value uf-face 'feel editor [
+                uf-face/effect: own-effect
+                if all [flag-face? uf-face on-unfocus focus-text <> uf-face/text] [do-face uf-face uf-face/text]
+            ]
             refresh uf-face
         ]
     ]
@@ -975,7 +979,7 @@ vid-radio-set: func [face [object!] /local rs-up] [
 ]
 
 ; The offset of a face within its window.
-vid-win-offset: func [face [object!] /local wo-at wo-up] [
+vid-window-at: func [face [object!] /local wo-at wo-up] [
     wo-at: 0x0
     while [all [object? wo-up: field-value face 'parent-face (not same? wo-up system/view/screen-face)]] [
         wo-at: wo-at + face/offset
@@ -1001,7 +1005,7 @@ vid-pop-list: func [owner [object!] pl-texts [block!] on-pick [any-function!] /l
     pl-win: find-window owner
     if not block? field-value pl-win 'pane [exit]
     pl-list: make system/view/vid/vid-face [
-        offset: (vid-win-offset owner) + (owner/size * 0x1) size: owner/size/x * 1x0
+        offset: (vid-window-at owner) + (owner/size * 0x1) size: owner/size/x * 1x0
         color: 255.255.255 edge: make edge [size: 1x1 color: 0.0.0] font: none text: none
         pane: copy [] feel: none
     ]
@@ -1139,8 +1143,10 @@ vid-feel: make object! [
     ; click. `data` is the index of the text shown.
     rotary: make sensor [
         step: func [face by /local ro-n] [
-            ro-n: length? any [face/texts [""]]
-            face/data: (any [face/data 1]) - 1 + by // ro-n + ro-n // ro-n + 1
+            if any [not block? face/texts empty? face/texts] [exit]
+            ro-n: length? face/texts
+            if not integer? face/data [face/data: 1]
+            face/data: face/data - 1 + by // ro-n + ro-n // ro-n + 1
             face/text: pick face/texts face/data
             vid-show face
         ]
@@ -1409,7 +1415,7 @@ set-face: func ["Sets the value of a face and shows it." face value /no-show /lo
     ga-fn face :value
     vid-sync face
     if all [not no-show object? field-value face 'parent-face] [show face]
-    :value
+    face
 ]
 clear-face: func ["Clears the value of a face." face [object!] /no-show /local ga-fn] [
     ga-fn: vid-access face 'clear-face*
