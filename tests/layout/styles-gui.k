@@ -1,6 +1,6 @@
 KELVO [Title: "Style feels"]
 ; Every feel reacts to the mouse as its style has it: the driver clicks and
-; right-clicks each face and drags a slider's dragger to its end; Control+Q,
+; right-clicks each face and drags a slider's dragger past its end; Control+Q,
 ; the key of a KEY face, prints the values the faces hold then.
 ; display: xvfb
 ; driver: styles-gui.sh

@@ -26,7 +26,7 @@ click 110 270
 click 300 287
 xdotool mousemove --sync --window "$WID" 20 308 mousedown 1
 xdotool mousemove --sync --window "$WID" 120 308
-xdotool mousemove --sync --window "$WID" 207 308 mouseup 1
+xdotool mousemove --sync --window "$WID" 300 308 mouseup 1
 sleep 0.2
 xdotool key ctrl+q
 wait_kelvo
