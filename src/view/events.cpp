@@ -473,8 +473,8 @@ bool engage_control(ChildRecord* child, const Value& data_before) {
     WindowRecord* record = child->owner;
     for (const char* act : {"down", "up"}) {
         if (!record_alive(record) || !child_of(record, face)) return true;
-        Value event = make_event(act, w / 2, h / 2, none_value(), face, record->face, false,
-                                 false, false);
+        Value event =
+            make_event(act, w / 2, h / 2, none_value(), face, record->face, false, false, false);
         call_engage(face, act, event);
     }
     if (!record_alive(record) || child_of(record, face) != child) return true;
