@@ -3,11 +3,12 @@ KELVO [Title: "Text editing"]
 ; Shift and the arrows, cutting and pasting, Tab to the next field), in a
 ; native area that scrolls to its end, and in a field with an effect, which
 ; the host draws and the text engine edits; both cut and paste through the
-; system clipboard.
+; system clipboard. The area's text is longer than 4095 characters, and
+; all of it comes back from the native control.
 ; display: xvfb
 ; driver: text-gui.sh
 lines: copy ""
-repeat n 100 [append lines reform ["line" n newline]]
+repeat n 600 [append lines reform ["line" n newline]]
 view layout [
     f: field
     g: field
@@ -19,4 +20,4 @@ view layout [
     ]
 ]
 
-; expect: "worldhello " "nextdef" "defabc " 892
+; expect: "worldhello " "nextdef" "defabc " 5892
