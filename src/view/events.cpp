@@ -131,36 +131,6 @@ bool record_alive(WindowRecord* record) {
     return record && record->window;
 }
 
-// The face pressed with the left button keeps the mouse until the button is
-// released, as the window systems' own controls do: the moves and the
-// release go to it even when the pointer has left it, so a dragger follows
-// the pointer off its track and a press always ends with its release. The
-// static cells are roots the collector scans.
-Value g_captured_face = none_value();
-Value g_captured_canvas = none_value();
-
-// The pointer, given in canvas coordinates, in those of a face inside the
-// canvas (through its parent faces); false when the face is not found
-// under the canvas within 12 levels.
-bool point_in_face(const Value& canvas, const Value& face, int64_t& px, int64_t& py) {
-    int64_t x = px, y = py;
-    Value f = face;
-    for (int i = 0; i < 12 && is_object(f); i++) {
-        if (same_object(f, canvas)) {
-            px = x;
-            py = y;
-            return true;
-        }
-        int64_t ox, oy;
-        if (face_pair(f, "offset", ox, oy)) {
-            x -= ox;
-            y -= oy;
-        }
-        f = face_get(f, "parent-face");
-    }
-    return false;
-}
-
 Value key_value(const KeyPress& p) {
     if (p.key == HostKey::Letter && p.control) return char_value(uint8_t(p.letter - 64));
     if (p.key == HostKey::Function) {
@@ -317,30 +287,10 @@ void on_canvas_mouse(ChildRecord* child, MouseAction action, int x, int y, bool 
         }
         f = face_get(f, "parent-face");
     }
-    static const char* const k_names[] = {"down", "up", "over", "away", "alt-down", "alt-up"};
+    static const char* const k_names[] = {"down", "up", "over", "away"};
     const char* act = k_names[int(action)];
-    Value target = none_value();
-    bool captured = is_object(g_captured_face) && same_object(g_captured_canvas, canvas) &&
-                    (action == MouseAction::Over || action == MouseAction::Up);
-    if (captured) {
-        int64_t cx = px, cy = py;
-        if (same_object(g_captured_face, canvas)) {
-            target = canvas;
-        } else if (point_in_face(canvas, g_captured_face, cx, cy)) {
-            target = g_captured_face;
-            px = cx;
-            py = cy;
-        }
-    }
-    if (!is_object(target)) target = hit_test(canvas, px, py, 0);
+    Value target = hit_test(canvas, px, py, 0);
     if (!is_object(target)) target = canvas;
-    if (action == MouseAction::Down) {
-        g_captured_face = target;
-        g_captured_canvas = canvas;
-    } else if (action == MouseAction::Up) {
-        g_captured_face = none_value();
-        g_captured_canvas = none_value();
-    }
     if (view_debug()) {
         Value pane = face_get(target, "pane");
         int64_t sx = 0, sy = 0, ox = 0, oy = 0;

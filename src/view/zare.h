@@ -129,7 +129,7 @@ void run_action(const Value& face);
 
 // ---- events ---------------------------------------------------------------------------
 
-enum class MouseAction { Down, Up, Over, Away, AltDown, AltUp };
+enum class MouseAction { Down, Up, Over, Away };
 
 // A key as the window system reports it, in the terms of the key table.
 enum class HostKey {

@@ -1,13 +1,9 @@
 . ../view/driver.sh
 wait_window "Style feels"
-right_click() {
-    xdotool mousemove --sync --window "$WID" "$1" "$2" click 3
-    sleep 0.2
-}
-click 60 22; right_click 60 22
+click 60 22
 click 170 22
-click 280 22; right_click 280 22
-click 360 21; right_click 360 21
+click 280 22
+click 360 21
 click 18 58
 click 48 58; click 78 58
 click 140 58
@@ -26,7 +22,7 @@ click 110 270
 click 300 287
 xdotool mousemove --sync --window "$WID" 20 308 mousedown 1
 xdotool mousemove --sync --window "$WID" 120 308
-xdotool mousemove --sync --window "$WID" 300 308 mouseup 1
+xdotool mousemove --sync --window "$WID" 180 308 mouseup 1
 sleep 0.2
 xdotool key ctrl+q
 wait_kelvo

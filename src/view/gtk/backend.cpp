@@ -250,15 +250,7 @@ bool second_of_double_click(GtkWidget* widget, const GdkEventButton* event) {
 }
 
 gboolean on_canvas_button(GtkWidget* widget, GdkEventButton* event, gpointer) {
-    // The right button makes alt-down and alt-up, which the feels turn into
-    // a face's alt-action; the middle button makes nothing.
-    if (event->button == 3) {
-        if (event->type == GDK_BUTTON_PRESS)
-            canvas_mouse(widget, MouseAction::AltDown, event->x, event->y, event->state);
-        else if (event->type == GDK_BUTTON_RELEASE)
-            canvas_mouse(widget, MouseAction::AltUp, event->x, event->y, event->state);
-        return TRUE;
-    }
+    // Only the left button makes events; the others are swallowed.
     if (event->button != 1) return TRUE;
     if (event->type == GDK_BUTTON_PRESS && !second_of_double_click(widget, event))
         canvas_mouse(widget, MouseAction::Down, event->x, event->y, event->state);
