@@ -79,6 +79,12 @@ void backend_canvas_placement(ChildRecord* child, int& top, int& client_height);
 
 // ---- dialogs ----
 void backend_alert(const char* message);
+
+// ---- clipboard ----
+// The text of the system clipboard ("" when it holds none). Without a
+// display a clipboard private to the process stands in for it.
+std::string backend_clipboard_text();
+void backend_set_clipboard_text(const std::string& text);
 struct FileDialogRequest {
     std::string title;
     std::string directory;

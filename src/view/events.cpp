@@ -237,11 +237,15 @@ void copy_controls_back(WindowRecord* record) {
     if (!record) return;
     for (ChildRecord* c = record->children; c; c = c->next) {
         if (c->kind == ChildKind::Field || c->kind == ChildKind::Area) {
+            // The whole text comes back: a cut would lose what lies past it.
             std::string text = backend_control_text(c);
-            if (text.size() > 4095) text.resize(4095);
             face_set(c->face, "text", make_string(text.c_str(), text.size()));
         } else if (c->kind == ChildKind::Check || c->kind == ChildKind::Radio) {
-            face_set(c->face, "data", logic_value(backend_checked(c)));
+            // A face that keeps something else in data (a rotary's index)
+            // keeps it; only a state is read back.
+            Value data = face_get(c->face, "data");
+            if (data.type == Type::Logic || data.type == Type::None)
+                face_set(c->face, "data", logic_value(backend_checked(c)));
         }
     }
 }
@@ -306,7 +310,7 @@ void on_canvas_mouse(ChildRecord* child, MouseAction action, int x, int y, bool 
     Value event = make_event(act, px, py, none_value(), target, window_face, shift, control, alt);
     bool completed = call_engage(target, act, event);
     if (!completed && action == MouseAction::Up) run_action(target);
-    if (action == MouseAction::Up || action == MouseAction::Down) move_controls(record);
+    if (action != MouseAction::Over && action != MouseAction::Away) move_controls(record);
     if (ChildRecord* again = record_alive(record) ? child_of(record, canvas) : nullptr)
         backend_invalidate(again->window);
 }
@@ -402,11 +406,47 @@ void on_control_focus(ChildRecord* child) {
         set_focal_face(child->face);
 }
 
+namespace {
+
+// A click on a native control whose face has an engage feel goes to that
+// feel as a press and a release in the middle of the face, so a style acts
+// the same whether the host shows it natively or draws it; the feel runs
+// the action. A check box or radio button has changed its own state by
+// then: the face's data goes back to what it was before the click, the
+// feel decides the new state, and the control is made to show it.
+bool engage_control(ChildRecord* child, const Value& data_before) {
+    const Value face = child->face;
+    if (feel_entry(face, "engage").type == Type::None) return false;
+    face_set(face, "data", data_before);
+    int64_t w = 0, h = 0;
+    face_pair(face, "size", w, h);
+    WindowRecord* record = child->owner;
+    for (const char* act : {"down", "up"}) {
+        if (!record_alive(record) || !child_of(record, face)) return true;
+        Value event =
+            make_event(act, w / 2, h / 2, none_value(), face, record->face, false, false, false);
+        call_engage(face, act, event);
+    }
+    if (!record_alive(record) || child_of(record, face) != child) return true;
+    if (child->kind == ChildKind::Check || child->kind == ChildKind::Radio) {
+        Value data = face_get(face, "data");
+        if (data.type == Type::Logic || data.type == Type::None)
+            backend_set_checked(child, is_true(data));
+        else
+            backend_set_checked(child, false);
+    }
+    backend_set_control_text(child, face_text(face).c_str());
+    return true;
+}
+
+}  // namespace
+
 void on_control_click(ChildRecord* child) {
     WindowRecord* record = child->owner;
     const Value face = child->face;
+    const Value data_before = face_get(face, "data");
     copy_controls_back(record);
-    run_action(face);
+    if (!engage_control(child, data_before)) run_action(face);
     if (record_alive(record)) {
         view_trace("[action] reposition");
         move_controls(record);

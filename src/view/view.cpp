@@ -34,6 +34,8 @@ const NativeEntry k_rows[] = {
      native_request_file},
     {"get-face", "face", native_get_face},
     {"set-face", "face value", native_set_face},
+    {"read-clipboard", "", native_read_clipboard},
+    {"write-clipboard", "text", native_write_clipboard},
 };
 
 }  // namespace

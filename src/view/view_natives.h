@@ -22,6 +22,10 @@ void native_unview(Value& result, Value* args, int count);
 void native_do_events(Value& result, Value* args, int count);
 void native_wait(Value& result, Value* args, int count);
 
+// clipboard.cpp
+void native_read_clipboard(Value& result, Value* args, int count);
+void native_write_clipboard(Value& result, Value* args, int count);
+
 // requesters.cpp
 void native_alert(Value& result, Value* args, int count);
 void native_local_request_file(Value& result, Value* args, int count);

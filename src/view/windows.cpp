@@ -305,6 +305,11 @@ void show_face(const Value& face) {
             if (c->kind != ChildKind::Canvas && c->kind != ChildKind::Slider &&
                 c->kind != ChildKind::Progress)
                 backend_set_control_text(c, face_text(face).c_str());
+            // A check box or radio button shows the state its face holds.
+            if (c->kind == ChildKind::Check || c->kind == ChildKind::Radio) {
+                Value data = face_get(face, "data");
+                if (data.type == Type::Logic) backend_set_checked(c, is_true(data));
+            }
             backend_invalidate(c->window);
             if (same_object(face, focal) &&
                 (c->kind == ChildKind::Field || c->kind == ChildKind::Area))

@@ -20,3 +20,17 @@ deep: [button]
 loop 1000 [deep: reduce ['panel deep]]
 print error? try [layout deep]
 ; expect: true
+; Facets of the wrong type for the styles with sub-faces still give faces
+; whose value can be set and shown.
+shown: copy []
+foreach spec [
+    [text-list data 5] [drop-down data 7] [rotary data "x"] [slider -5x-5]
+    [scroller 0x0] [progress 1x1] [text-list 10x10] [panel 5] [choice] [check-line 1.5]
+] [
+    lay: layout spec
+    face: first lay/pane
+    set-face/no-show face get-face face
+    append shown reduce [face/style mold get-face face]
+]
+print form shown
+; expect: text-list [] drop-down "" rotary "x" slider 0 scroller 0 progress 0 text-list [] panel [] choice none check-line true

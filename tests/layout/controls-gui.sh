@@ -6,4 +6,5 @@ xdotool type --delay 30 hello
 click 27 59
 click 70 88
 click 70 120
+click 70 152
 wait_kelvo

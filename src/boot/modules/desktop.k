@@ -167,7 +167,7 @@ system/view/vid: make object! [
         state: false access: none style: none alt-action: none facets: none
         related: none words: none colors: none texts: none images: none file: none
         var: none keycode: none reset: none styles: none init: none multi: none
-        blinker: none pane-size: none dirty?: none help: none user-data: none
+        blinker: none pane-size: none dirty?: none help: none user-data: none look: none
         size: none color: none flags: []
         edge: make face/edge [size: 0x0]
         font: make face/font [
@@ -262,6 +262,7 @@ do-facets: func [face [object!] df-facets [block!] /local df-sizes df-texts df-c
             time! [face/rate: df-val]
             word! [
                 either all [block? face/words df-fn: select face/words df-val] [
+                    if block? :df-fn [df-fn: func [face args] df-fn]
                     df-facets: df-fn face df-facets
                 ] [
                     df-facets: vid-facet-word face df-val df-facets
@@ -351,8 +352,14 @@ vid-sub-object: func [face [object!] so-field [word!] so-spec /local so-base] [
 ]
 
 ; Makes a face of a style from gathered facets, before placement.
-vid-make: func [mk-proto [object!] mk-name [word!] mk-facets [block!] mk-styles [block!] /local mk-with mk-face] [
-    mk-with: any [select mk-facets 'with copy []]
+vid-make: func [mk-proto [object!] mk-name [word!] mk-facets [block!] mk-styles [block!] /local mk-with mk-face mk-at] [
+    ; Every `with` block of the facets goes into the one make.
+    mk-with: copy []
+    mk-at: mk-facets
+    while [mk-at: find mk-at 'with] [
+        if block? pick mk-at 2 [append mk-with pick mk-at 2]
+        mk-at: next mk-at
+    ]
     mk-face: make mk-proto mk-with
     mk-face/style: mk-name
     mk-face/facets: mk-facets
@@ -582,26 +589,713 @@ vid-text-size: func [face [object!] /local ts-given ts-room ts-para] [
     ]
 ]
 
-; Text is edited by the host's native entries: the host gives a field or
-; area face a native entry when its feel is ctx-text/edit. That feel is the
-; standard face feel, so fields built by hand edit like laid-out ones.
+; -- Text editing ---------------------------------------------------------------------
+; Fields and areas the host shows as native entries are edited by the window
+; system: the host gives a field or area face a native entry when its feel is
+; ctx-text/edit, which is the standard face feel, so fields built by hand
+; edit like laid-out ones. Every other face that edits text (a field with an
+; effect, a style derived from field under a new name) gets the `editor`
+; feel, whose engine below works on the face's text directly. The engine
+; keeps its state in system/view: the focal face, `caret` (a position in the
+; focal face's text) and `highlight-start`/`highlight-end` (the selection,
+; none when nothing is selected); after every step both lie inside the text.
 ctx-text: make object! [
     edit: face/feel
+
+    ; The focal face's text when it got the focus: leaving a face with the
+    ; on-unfocus flag runs its action only when the text has changed.
+    focus-text: none
+    ; The focal face's own effect: while the engine edits a face, the caret
+    ; and the selection are drawn by a draw block added to it.
+    own-effect: none
+
+    native-entry?: func ["True when the host edits the face in a native entry." face [object!]] [
+        true? all [
+            find [field area] field-value face 'style
+            none? field-value face 'effect
+            (same? field-value face 'feel edit)
+        ]
+    ]
+
+    ; A position of the face's text that lies inside it: a position of
+    ; another series, or none, becomes the tail.
+    clamp: func [face [object!] pos] [
+        if not string? face/text [face/text: either none? face/text [copy ""] [form face/text]]
+        either all [string? :pos (same? head pos head face/text)] [
+            at face/text min index? pos 1 + length? face/text
+        ] [tail face/text]
+    ]
+    fix: func [face [object!] /local fx-view] [
+        fx-view: system/view
+        fx-view/caret: clamp face fx-view/caret
+        if fx-view/highlight-start [
+            fx-view/highlight-start: clamp face fx-view/highlight-start
+            fx-view/highlight-end: clamp face any [fx-view/highlight-end fx-view/caret]
+        ]
+    ]
+
+    hilight-text: func ["Selects part of the face's text." face [object!] begin end] [
+        system/view/highlight-start: clamp face begin
+        system/view/highlight-end: clamp face end
+    ]
+    hilight-all: func ["Selects all of the face's text." face [object!]] [
+        hilight-text face head face/text tail face/text
+        system/view/caret: tail face/text
+    ]
+    unlight-text: func ["Clears the selection."] [
+        system/view/highlight-start: system/view/highlight-end: none
+    ]
+    ; The selection as [start end] in text order, or none when it is empty.
+    selection: func [/local sl-a sl-b] [
+        sl-a: system/view/highlight-start sl-b: system/view/highlight-end
+        if any [none? sl-a none? sl-b (index? sl-a) = (index? sl-b)] [return none]
+        either (index? sl-a) < (index? sl-b) [reduce [sl-a sl-b]] [reduce [sl-b sl-a]]
+    ]
+
+    focus: func ["Makes a face the one that takes the keys." face [object!] /local fc-old] [
+        fc-old: system/view/focal-face
+        if all [object? fc-old (not same? fc-old face)] [unfocus]
+        system/view/focal-face: face
+        own-effect: field-value face 'effect
+        if not string? face/text [face/text: copy ""]
+        system/view/caret: tail face/text
+        focus-text: copy face/text
+        unlight-text
+        refresh face
+    ]
+    unfocus: func ["Takes the keys away from the focal face." /local uf-face] [
+        uf-face: system/view/focal-face
+        system/view/focal-face: system/view/caret: none
+        unlight-text
+        if object? uf-face [
+            ; Native entries run their own actions; the engine's faces run
+            ; theirs when left changed.
+            if same? field-value uf-face 'feel editor [
+                uf-face/effect: own-effect
+                if all [flag-face? uf-face on-unfocus focus-text <> uf-face/text] [do-face uf-face uf-face/text]
+            ]
+            refresh uf-face
+        ]
+    ]
+
+    ; Cut and paste go through the system clipboard, whose text is only
+    ; ever inserted as text, never loaded or evaluated.
+    copy-text: func ["Puts text on the clipboard." text] [write-clipboard form :text]
+    copy-selected-text: func ["Puts the selection on the clipboard." face [object!] /local cs-sel] [
+        if cs-sel: selection [copy-text copy/part first cs-sel second cs-sel]
+        true? cs-sel
+    ]
+    delete-selected-text: func ["Removes the selection; true when there was one." face [object!] /local ds-sel] [
+        if ds-sel: selection [
+            system/view/caret: remove/part first ds-sel second ds-sel
+            unlight-text
+        ]
+        true? ds-sel
+    ]
+
+    ; Word moves skip the rest of a word and the blanks after it (forward),
+    ; or the blanks and then the word before the position (back).
+    blanks: rejoin [" " tab newline]
+    next-word: func ["Position after the next word." pos [string!]] [
+        while [all [not tail? pos not find blanks first pos]] [pos: next pos]
+        while [all [not tail? pos find blanks first pos]] [pos: next pos]
+        pos
+    ]
+    back-word: func ["Position at the start of the previous word." pos [string!]] [
+        while [all [not head? pos find blanks first back pos]] [pos: back pos]
+        while [all [not head? pos not find blanks first back pos]] [pos: back pos]
+        pos
+    ]
+    end-of-line: func ["Position of the end of the line." pos [string!]] [
+        any [find pos newline tail pos]
+    ]
+    beg-of-line: func ["Position of the start of the line." pos [string!] /local bl-at] [
+        either bl-at: find/reverse pos newline [next bl-at] [head pos]
+    ]
+
+    ; The faces that Tab visits, depth first through the window.
+    tab-faces: func [face [object!] /local tf-out tf-todo tf-face tf-depth] [
+        tf-out: copy []
+        tf-todo: reduce [find-window face 0]
+        while [not empty? tf-todo] [
+            tf-face: first tf-todo tf-depth: second tf-todo
+            remove/part tf-todo 2
+            if all [object? :tf-face tf-depth < 12] [
+                if flag-face? tf-face tabbed [append tf-out tf-face]
+                if block? field-value tf-face 'pane [
+                    tf-depth: tf-depth + 1
+                    foreach tf-sub reverse copy tf-face/pane [insert tf-todo reduce [:tf-sub tf-depth]]
+                ]
+            ]
+        ]
+        tf-out
+    ]
+    next-field: func ["Focuses the next tabbed face." face [object!] /local nf-list nf-at] [
+        nf-list: tab-faces face
+        if nf-at: find nf-list face [
+            nf-at: either tail? next nf-at [nf-list] [next nf-at]
+            if not same? first nf-at face [focus first nf-at]
+        ]
+    ]
+    back-field: func ["Focuses the previous tabbed face." face [object!] /local bf-list bf-at] [
+        bf-list: tab-faces face
+        if bf-at: find bf-list face [
+            bf-at: either head? bf-at [back tail bf-list] [back bf-at]
+            if not same? first bf-at face [focus first bf-at]
+        ]
+    ]
+
+    insert-char: func ["Inserts text at the caret, replacing the selection." face [object!] text] [
+        if flag-face? face read-only [exit]
+        delete-selected-text face
+        text: form :text
+        if all [flag-face? face return find text newline] [
+            text: replace/all copy text newline " "
+        ]
+        system/view/caret: insert system/view/caret text
+    ]
+
+    ; Moves the caret; with /select the selection runs from where it began.
+    move: func ["Moves the caret, extending the selection with /select." face [object!] pos /select] [
+        pos: clamp face pos
+        either select [
+            if none? system/view/highlight-start [system/view/highlight-start: system/view/caret]
+            system/view/highlight-end: pos
+        ] [unlight-text]
+        system/view/caret: pos
+    ]
+    ; The position one line up (-1) or down (1) in the same column.
+    move-y: func ["The caret position a line up or down." pos [string!] lines [integer!] /local my-col my-start my-len] [
+        my-start: beg-of-line pos
+        my-col: (index? pos) - (index? my-start)
+        either lines < 0 [
+            if head? my-start [return head pos]
+            my-start: beg-of-line back my-start
+        ] [
+            my-start: find pos newline
+            if none? my-start [return tail pos]
+            my-start: next my-start
+        ]
+        my-len: (index? end-of-line my-start) - (index? my-start)
+        skip my-start min my-col my-len
+    ]
+
+    keymap: [
+        #"^H" back-char delete del-char left left right right up up down down
+        home home end end page-up up page-down down
+        #"^A" select-all #"^C" copy #"^X" cut #"^V" paste #"^M" enter
+        #"^I" tab #"^[" escape
+    ]
+
+    ; One key for the face being edited. Characters go in as text; other
+    ; keys are looked up in the key map.
+    edit-text: func ["Edits the focal face's text by one key." face [object!] event /local et-key et-act et-pos] [
+        fix face
+        et-key: event/key
+        et-act: select/skip keymap :et-key 2
+        if all [char? :et-key none? et-act] [
+            if et-key >= #" " [insert-char face et-key]
+            refresh face
+            exit
+        ]
+        et-pos: system/view/caret
+        switch et-act [
+            back-char [
+                if not any [flag-face? face read-only delete-selected-text face head? et-pos] [
+                    system/view/caret: remove back et-pos
+                ]
+            ]
+            del-char [
+                if not any [flag-face? face read-only delete-selected-text face tail? et-pos] [
+                    remove et-pos
+                ]
+            ]
+            left [et-pos: either event/control [back-word et-pos] [back et-pos]]
+            right [et-pos: either event/control [next-word et-pos] [next et-pos]]
+            up [et-pos: move-y et-pos -1]
+            down [et-pos: move-y et-pos 1]
+            home [et-pos: either event/control [head et-pos] [beg-of-line et-pos]]
+            end [et-pos: either event/control [tail et-pos] [end-of-line et-pos]]
+            select-all [hilight-all face]
+            copy [copy-selected-text face]
+            cut [if copy-selected-text face [if not flag-face? face read-only [delete-selected-text face]]]
+            paste [insert-char face read-clipboard]
+            enter [
+                either flag-face? face return [
+                    do-face face face/text
+                    focus-text: copy face/text
+                    if flag-face? face tabbed [next-field face]
+                ] [insert-char face newline]
+            ]
+            tab [either event/shift [back-field face] [next-field face]]
+            escape [unfocus]
+        ]
+        if find [left right up down home end] et-act [
+            either event/shift [move/select face et-pos] [move face et-pos]
+        ]
+        if same? face system/view/focal-face [fix face]
+        refresh face
+    ]
+
+    ; Shows the face after an edit, when it is in a window, with the caret
+    ; and the selection while it has the focus.
+    refresh: func [face [object!]] [
+        if not object? field-value face 'parent-face [exit]
+        if all [(same? face system/view/focal-face) (same? field-value face 'feel editor)] [
+            face/effect: append copy any [own-effect []] marks face
+        ]
+        show face
+    ]
+    ; A draw block of the selection (when it lies on one line) and the caret.
+    marks: func [face [object!] /local mk-high mk-sel mk-at mk-end mk-out] [
+        mk-high: 2 + any [all [object? face/font integer? face/font/size face/font/size] 12]
+        mk-out: copy []
+        if all [
+            mk-sel: selection
+            not find copy/part first mk-sel second mk-sel newline
+            pair? mk-at: attempt [caret-to-offset face first mk-sel]
+            pair? mk-end: attempt [caret-to-offset face second mk-sel]
+        ] [
+            append mk-out reduce ['pen 255.240.120 'fill-pen 255.240.120 'box mk-at mk-end + (0x1 * mk-high)]
+        ]
+        if pair? mk-at: attempt [caret-to-offset face system/view/caret] [
+            append mk-out reduce ['pen 0.0.0 'line mk-at mk-at + (0x1 * mk-high)]
+        ]
+        reduce ['draw mk-out]
+    ]
+
+    ; Keys reach the engine through the window feel while the focal face is
+    ; one it edits; native entries take their keys from the window system.
+    route-key: func [event /local rk-face] [
+        rk-face: system/view/focal-face
+        if not all [object? rk-face (same? field-value rk-face 'feel editor)] [return event]
+        edit-text rk-face event
+        none
+    ]
+
+    editor: make face/feel [
+        engage: func [face action event /local en-pos] [
+            switch action [
+                down [
+                    if not same? face system/view/focal-face [focus face]
+                    en-pos: attempt [offset-to-caret face event/offset]
+                    either event/shift [move/select face en-pos] [move face en-pos]
+                    put-field face 'state true
+                    refresh face
+                ]
+                over [
+                    if all [field-value face 'state (same? face system/view/focal-face)] [
+                        move/select face attempt [offset-to-caret face event/offset]
+                        refresh face
+                    ]
+                ]
+                up [put-field face 'state false]
+                away [put-field face 'state false]
+            ]
+        ]
+    ]
+]
+
+; -- Style feels --------------------------------------------------------------------------
+; Feels hold no state: what a face shows follows its own fields (`state`
+; while pressed, `data` for its value). `look` puts a face's texts, colours
+; and marks in line with those fields; `sync` places its sub-faces (a
+; slider's dragger, a progress bar, a text list's lines). Sub-faces pass
+; their mouse events on to the face that holds them.
+vid-look: func [face [object!] /init "Keeps a button's first text." /local lk-on lk-list lk-mark] [
+    lk-on: true? either flag-face? face toggle [face/data] [face/state]
+    if all ['button = face/look any [not init flag-face? face toggle]] [
+        lk-list: field-value face 'texts
+        if all [block? lk-list 1 < length? lk-list] [face/text: pick lk-list either lk-on [2] [1]]
+        lk-list: field-value face 'colors
+        if all [block? lk-list 1 < length? lk-list tuple? second lk-list] [
+            face/color: pick lk-list either lk-on [2] [1]
+        ]
+    ]
+    if all [
+        find [button rotary arrow] face/look
+        tuple? face/color
+        any [none? face/effect find face/effect 'gradient]
+    ] [
+        face/effect: reduce either lk-on [['gradient face/color - 32 face/color + 32]] [
+            ['gradient face/color + 32 face/color - 32]
+        ]
+        if 'arrow = face/look [
+            append face/effect reduce [
+                'arrow 0.0.0 'rotate select [up 0 right 90 down 180 left 270] any [face/data 'right]
+            ]
+        ]
+    ]
+    lk-on: true? face/data
+    switch face/look [
+        check [
+            face/effect: if lk-on [
+                reduce ['draw reduce ['pen 0.0.0 'line-width 2 'line face/size * 3x8 / 16 face/size * 6x12 / 16 face/size * 13x3 / 16]]
+            ]
+        ]
+        radio [
+            face/effect: if lk-on [
+                reduce ['draw reduce ['pen 0.0.0 'fill-pen 0.0.0 'circle face/size / 2 face/size/x / 4]]
+            ]
+        ]
+        led [if block? face/colors [face/color: pick face/colors either lk-on [1] [2]]]
+        line [
+            if all [block? face/pane object? lk-mark: first face/pane] [
+                lk-mark/data: lk-mark/state: lk-on
+                vid-look lk-mark
+            ]
+        ]
+    ]
+    face
+]
+vid-sync: func [face [object!] /local sy-fn] [
+    sy-fn: all [object? field-value face 'feel field-value face/feel 'sync]
+    if any-function? :sy-fn [sy-fn face]
+    if word? field-value face 'look [vid-look face]
+    face
+]
+vid-show: func [face [object!]] [
+    vid-sync face
+    if object? field-value face 'parent-face [show face]
+]
+; The face a sub-face belongs to, and the event offset in its coordinates.
+vid-owner: func [face [object!] event /local ow-up] [
+    ow-up: field-value face 'parent-face
+    if object? ow-up [event/offset: event/offset + face/offset]
+    ow-up
+]
+; Radios with the same `related` word in one pane exclude one another.
+vid-radio-set: func [face [object!] /local rs-up] [
+    rs-up: field-value face 'parent-face
+    if all [object? rs-up block? rs-up/pane] [
+        foreach rs-face rs-up/pane [
+            if all [
+                object? rs-face (not same? rs-face face) flag-face? rs-face radio
+                rs-face/related = face/related
+            ] [rs-face/data: rs-face/state: false vid-show rs-face]
+        ]
+    ]
+    face/data: face/state: true
+]
+
+; The offset of a face within its window.
+vid-window-at: func [face [object!] /local wo-at wo-up] [
+    wo-at: 0x0
+    while [all [object? wo-up: field-value face 'parent-face (not same? wo-up system/view/screen-face)]] [
+        wo-at: wo-at + face/offset
+        face: wo-up
+    ]
+    wo-at
+]
+
+; A list of texts shown in the window below a face; a click on a line
+; passes its text to the owner's pick function and takes the list away, and
+; so does a second click on the owner. One list is open at a time.
+vid-pop: make object! [list: none owner: none on-pick: none]
+vid-pop-close: func [/local pc-win] [
+    if object? vid-pop/list [
+        pc-win: find-window vid-pop/owner
+        if block? field-value pc-win 'pane [remove find pc-win/pane vid-pop/list show pc-win]
+    ]
+    vid-pop/list: vid-pop/owner: none
+]
+vid-pop-list: func [owner [object!] pl-texts [block!] on-pick [any-function!] /local pl-win pl-list pl-y] [
+    if same? owner vid-pop/owner [vid-pop-close exit]
+    vid-pop-close
+    pl-win: find-window owner
+    if not block? field-value pl-win 'pane [exit]
+    pl-list: make system/view/vid/vid-face [
+        offset: (vid-window-at owner) + (owner/size * 0x1) size: owner/size/x * 1x0
+        color: 255.255.255 edge: make edge [size: 1x1 color: 0.0.0] font: none text: none
+        pane: copy [] feel: none
+    ]
+    pl-y: 1
+    foreach pl-text pl-texts [
+        append pl-list/pane make system/view/vid/vid-face [
+            offset: 1x0 + (pl-y * 0x1) size: owner/size/x - 2 * 1x0 + 0x20
+            text: form pl-text color: 255.255.255 edge: none
+            font: make font [color: 0.0.0 shadow: none align: 'left valign: 'middle]
+            data: pl-text feel: vid-feel/pop-line
+        ]
+        pl-y: pl-y + 20
+    ]
+    pl-list/size/y: pl-y + 1
+    vid-pop/list: pl-list vid-pop/owner: owner vid-pop/on-pick: :on-pick
+    append pl-win/pane pl-list
+    show pl-win
+]
+
+; Slider geometry: the axis (1x0 across, 0x1 down), the track start and
+; length along it, and the dragger's length.
+vid-track: func [face [object!] /local tr-ax tr-len tr-start tr-drag] [
+    tr-ax: either face/size/y > face/size/x [0x1] [1x0]
+    tr-len: either tr-ax = 0x1 [face/size/y] [face/size/x]
+    tr-start: 0
+    if flag-face? face arrows [
+        tr-start: either tr-ax = 0x1 [face/size/x] [face/size/y]
+        tr-len: max 0 tr-len - (2 * tr-start)
+    ]
+    tr-drag: max 10 to integer! tr-len * any [face/ratio 0.1]
+    tr-drag: min tr-drag tr-len
+    reduce [tr-ax tr-start tr-len tr-drag]
+]
+vid-slide-to: func [face [object!] point [pair!] /local st-tr st-at st-room] [
+    st-tr: vid-track face
+    st-at: either (first st-tr) = 0x1 [point/y] [point/x]
+    st-room: max 1 (third st-tr) - (fourth st-tr)
+    face/data: min 1 max 0 (st-at - (second st-tr) - ((fourth st-tr) / 2)) / st-room
+    vid-show face
+    do-face face face/data
 ]
 
 vid-feel: make object! [
-    sensor: make face/feel []
-    hot: make sensor []
+    ; A sensor runs its action when the button is released over it and its
+    ; alt-action on a right click.
+    sensor: make face/feel [
+        engage: func [face action event] [
+            switch action [
+                down [face/state: true vid-show face]
+                up [if face/state [face/state: false vid-show face do-face face face/data]]
+                alt-down [face/state: true]
+                alt-up [if face/state [face/state: false vid-show face do-face-alt face face/data]]
+                away [if face/state [face/state: false vid-show face]]
+            ]
+        ]
+    ]
+    ; Hot text lights up under the pointer.
+    hot: make sensor [
+        engage: func [face action event /local ht-font] [
+            if all [find [over away] action object? ht-font: field-value face 'font block? ht-font/colors] [
+                ht-font/color: pick ht-font/colors either action = 'over [2] [1]
+                if object? face/parent-face [show face]
+            ]
+            sensor/engage face action event
+        ]
+    ]
+    hot-area: hot
     button: make sensor []
-    check: make sensor []
-    radio: make sensor []
-    toggle: make sensor []
-    rotary: make sensor []
+    btn: button
+    icon: button
+    ; A sub-face of an icon or a check line hands its events to its owner.
+    subicon: make face/feel [
+        engage: func [face action event /local si-up] [
+            if all [object? si-up: vid-owner face event object? si-up/feel any-function? field-value si-up/feel 'engage] [
+                si-up/feel/engage si-up action event
+            ]
+        ]
+    ]
+    drag-off: subicon
+    check: make sensor [
+        engage: func [face action event] [
+            switch action [
+                down [face/state: true]
+                up [
+                    if face/state [
+                        face/state: false
+                        face/data: not true? face/data
+                        vid-show face
+                        do-face face face/data
+                    ]
+                ]
+                alt-up [do-face-alt face face/data]
+                away [face/state: false]
+            ]
+        ]
+    ]
+    led: check
+    check-radio: make sensor [
+        engage: func [face action event] [
+            switch action [
+                down [face/state: true]
+                up [
+                    if face/state [
+                        either flag-face? face radio [vid-radio-set face] [
+                            face/data: face/state: not true? face/data
+                        ]
+                        face/state: face/data
+                        vid-show face
+                        do-face face face/data
+                    ]
+                ]
+                away [face/state: true? face/data]
+            ]
+        ]
+    ]
+    toggle: make sensor [
+        engage: func [face action event] [
+            switch action [
+                down [face/state: true]
+                up [
+                    if face/state [
+                        face/data: not true? face/data
+                        face/state: face/data
+                        vid-show face
+                        do-face face face/data
+                    ]
+                ]
+                alt-up [do-face-alt face face/data]
+                away [face/state: true? face/data]
+            ]
+        ]
+    ]
+    tog: toggle
+    ; A rotary steps through its texts: forward on a click, back on a right
+    ; click. `data` is the index of the text shown.
+    rotary: make sensor [
+        step: func [face by /local ro-n] [
+            if any [not block? face/texts empty? face/texts] [exit]
+            ro-n: length? face/texts
+            if not integer? face/data [face/data: 1]
+            face/data: face/data - 1 + by // ro-n + ro-n // ro-n + 1
+            face/text: pick face/texts face/data
+            vid-show face
+        ]
+        engage: func [face action event] [
+            switch action [
+                down [face/state: true]
+                up [if face/state [face/state: false step face 1 do-face face face/text]]
+                alt-down [face/state: true]
+                alt-up [if face/state [face/state: false step face -1 do-face face face/text]]
+                away [face/state: false]
+            ]
+        ]
+    ]
+    ; A choice shows its texts in a list over the window and takes the one
+    ; clicked.
+    choice-iterator: func [face [object!] ci-text] [
+        face/data: index? any [find face/texts ci-text face/texts]
+        face/text: ci-text
+        vid-show face
+        do-face face face/text
+    ]
+    choice: make sensor [
+        engage: func [face action event] [
+            if all [action = 'up block? face/texts] [vid-pop-list face face/texts :choice-iterator]
+        ]
+    ]
+    drop-pick: func [face picked] [
+        face/text: form picked
+        if object? face/parent-face [show face]
+        do-face face face/text
+    ]
+    pop-line: make face/feel [
+        engage: func [face action event /local pk-owner pk-fn] [
+            if action = 'up [
+                pk-owner: vid-pop/owner pk-fn: field-value vid-pop 'on-pick
+                vid-pop-close
+                if object? pk-owner [pk-fn pk-owner face/data]
+            ]
+        ]
+    ]
+    dropdown: make sensor [
+        engage: func [face action event /local dd-up] [
+            dd-up: vid-owner face event
+            if all [action = 'up object? dd-up] [
+                vid-pop-list dd-up any [dd-up/data dd-up/texts copy []] :drop-pick
+            ]
+        ]
+    ]
+    ; Sliders and scrollers: a press on the track or the dragger, and every
+    ; move while pressed, sets `data` from the pointer.
+    slide: make sensor [
+        sync: func [face /local sl-tr sl-drag sl-at] [
+            if not all [block? face/pane object? sl-drag: first face/pane] [exit]
+            sl-tr: vid-track face
+            face/data: min 1 max 0 any [face/data 0]
+            sl-at: (second sl-tr) + to integer! face/data * ((third sl-tr) - (fourth sl-tr))
+            sl-drag/offset: (first sl-tr) * sl-at
+            sl-drag/size: (first sl-tr) * (fourth sl-tr) + ((reverse first sl-tr) * face/size)
+        ]
+        engage: func [face action event] [
+            switch action [
+                down [face/state: true vid-slide-to face event/offset]
+                over [if face/state [vid-slide-to face event/offset]]
+                up [face/state: false]
+                away [face/state: false]
+            ]
+        ]
+    ]
+    drag: subicon
+    scroll-drag: subicon
+    move-drag: subicon
+    scroll: slide
+    ; A scroller's arrow buttons step its data by its `step`.
+    scroll-button: make sensor [
+        engage: func [face action event /local sb-up] [
+            sb-up: field-value face 'parent-face
+            if all [action = 'up object? sb-up] [
+                sb-up/data: min 1 max 0 (any [sb-up/data 0]) + (face/data * any [sb-up/step 0.1])
+                vid-show sb-up
+                do-face sb-up sb-up/data
+            ]
+        ]
+    ]
+    progress: make face/feel [
+        sync: func [face /local pg-bar] [
+            if not all [block? face/pane object? pg-bar: first face/pane] [exit]
+            face/data: min 1 max 0 any [face/data 0]
+            pg-bar/size: either face/size/y > face/size/x [
+                face/size * 1x0 + (0x1 * to integer! face/size/y * face/data)
+            ] [face/size * 0x1 + (1x0 * to integer! face/size/x * face/data)]
+            if face/size/y > face/size/x [pg-bar/offset: face/size * 0x1 - (pg-bar/size * 0x1)]
+        ]
+    ]
+    ; Text lists: a click on a line picks its text (with Control, adds it to
+    ; or takes it from the picked ones); the scroller moves the lines.
+    text-list: make face/feel [
+        sync: func [face /local tl-rows tl-first tl-line tl-n] [
+            if not block? face/pane [exit]
+            tl-n: length? any [face/data []]
+            tl-rows: (length? face/pane) - 1
+            tl-first: to integer! (max 0 tl-n - tl-rows) * any [face/pane/1/data 0]
+            face/first-line: tl-first
+            repeat tl-i tl-rows [
+                tl-line: pick face/pane tl-i + 1
+                tl-line/data: pick face/data tl-first + tl-i
+                tl-line/text: either none? tl-line/data [none] [form tl-line/data]
+                tl-line/color: either all [tl-line/data find face/picked tl-line/data] [255.240.120] [none]
+            ]
+        ]
+        pick-line: func [face line event] [
+            if none? line/data [exit]
+            either event/control [
+                either find face/picked line/data [remove find face/picked line/data] [append face/picked line/data]
+            ] [face/picked: reduce [line/data]]
+            vid-show face
+            do-face face line/data
+        ]
+    ]
+    tl-line: make face/feel [
+        engage: func [face action event /local tl-up] [
+            tl-up: field-value face 'parent-face
+            if all [action = 'up object? tl-up] [tl-up/feel/pick-line tl-up face event]
+        ]
+    ]
+    ; A click on a list's row picks it and runs the list's action with the
+    ; row's values.
+    list-row: make face/feel [
+        engage: func [face action event /local lr-list] [
+            lr-list: field-value face 'parent-face
+            if all [object? lr-list find [up alt-up] action] [
+                lr-list/picked: face/data
+                if object? lr-list/parent-face [show lr-list]
+                either action = 'up [do-face lr-list pick lr-list/data face/data] [
+                    do-face-alt lr-list pick lr-list/data face/data
+                ]
+            ]
+        ]
+    ]
+    ; An animation shows its next image at every tick of its rate.
+    anim: make face/feel [
+        engage: func [face action event] [
+            if all [action = 'time block? face/images not empty? face/images] [
+                face/data: (any [face/data 0]) // (length? face/images) + 1
+                face/image: pick face/images face/data
+                if object? face/parent-face [show face]
+            ]
+        ]
+    ]
     edit: ctx-text/edit
-    drag: make sensor []
-    slide: make sensor []
-    progress: make sensor []
-    icon: make sensor []
 ]
 
 ; -- Face data accessors ---------------------------------------------------------------
@@ -619,6 +1313,21 @@ ctx-access: make object! [
         get-face*: func [face] [true? face/data]
         clear-face*: func [face] [face/data: face/state: false]
         reset-face*: func [face] [face/data: face/state: false]
+    ]
+    ; Rotaries and choices: the value is the text shown, one of `texts`.
+    data-find: make data [
+        set-face*: func [face value /local df-at] [
+            if df-at: find any [face/texts []] value [face/data: index? df-at face/text: first df-at]
+        ]
+        get-face*: func [face] [face/text]
+        clear-face*: func [face] [face/data: 1 face/text: pick any [face/texts []] 1]
+        reset-face*: func [face] [clear-face* face]
+    ]
+    ; Faces that show one of several values by number, such as an animation.
+    data-pick: make data [
+        set-face*: func [face value [integer!]] [face/data: value]
+        clear-face*: func [face] [face/data: 1]
+        reset-face*: func [face] [face/data: 1]
     ]
     data-number: make data [
         set-face*: func [face value [number!]] [face/data: min 1 max 0 value]
@@ -672,14 +1381,18 @@ ctx-access: make object! [
         clear-face*: func [face] [foreach pv-face any [face/pane []] [clear-face pv-face]]
         reset-face*: func [face] [foreach pv-face any [face/pane []] [reset-face pv-face]]
     ]
-    ; A list keeps its texts in `data` and the picked ones in `picked`.
+    ; A list keeps its texts in `data` and the picked ones in `picked`;
+    ; resetting it also scrolls it back to the top.
     list: make data [
         get-face*: func [face] [face/picked]
         set-face*: func [face value] [
             face/picked: either block? :value [copy value] [reduce [:value]]
         ]
         clear-face*: func [face] [face/picked: copy []]
-        reset-face*: func [face] [face/picked: copy []]
+        reset-face*: func [face] [
+            face/picked: copy []
+            if all [block? face/pane object? first face/pane] [face/pane/1/data: 0]
+        ]
     ]
 ]
 
@@ -700,18 +1413,21 @@ set-face: func ["Sets the value of a face and shows it." face value /no-show /lo
     if not all [object? :face object? field-value face 'access] [return host-set-face :face :value]
     ga-fn: vid-access face 'set-face*
     ga-fn face :value
+    vid-sync face
     if all [not no-show object? field-value face 'parent-face] [show face]
-    :value
+    face
 ]
 clear-face: func ["Clears the value of a face." face [object!] /no-show /local ga-fn] [
     ga-fn: vid-access face 'clear-face*
     ga-fn face
+    vid-sync face
     if all [not no-show object? field-value face 'parent-face] [show face]
     face
 ]
 reset-face: func ["Puts a face back to its starting value." face [object!] /no-show /local ga-fn] [
     ga-fn: vid-access face 'reset-face*
     ga-fn face
+    vid-sync face
     if all [not no-show object? field-value face 'parent-face] [show face]
     face
 ]
@@ -727,7 +1443,7 @@ stylize/master [
     backtile: backdrop effect [tile-view]
     box: image
     bar: blank-face -1x3 edge [size: 1x1 color: 128.128.128] with [init: [if size/x < 0 [size/x: 200]]]
-    sensor: blank-face feel vid-feel/sensor with [init: [if none? size [size: 100x100]]]
+    sensor: blank-face feel vid-feel/sensor with [access: ctx-access/data init: [if none? size [size: 100x100]]]
     key: sensor 0x0
     base-text: face with [
         flags: [text] color: none access: ctx-access/text
@@ -759,38 +1475,74 @@ stylize/master [
     h5: body font [style: [bold italic] size: 12]
     tt: txt font [name: font-fixed]
     code: tt bold
-    button: face 100x24 44.80.132 feel vid-feel/button with [access: ctx-access/text]
+    button: face 100x24 44.80.132 feel vid-feel/button with [access: ctx-access/text look: 'button]
         font [align: 'center valign: 'middle style: 'bold]
         edge [size: 2x2 color: 110.120.130]
+        with [init: [vid-look/init self]]
     check: button 240.240.240 16x16 feel vid-feel/check edge [size: 2x2 color: 110.120.130]
-        with [flags: [check input] access: ctx-access/data-state]
-    check-mark: sensor 16x16 with [flags: [check input] access: ctx-access/data-state]
-    radio: sensor 16x16 with [related: 'default flags: [radio input] access: ctx-access/data-state]
-    check-line: base-text with [flags: [text check input] access: ctx-access/data-state]
-    radio-line: base-text with [flags: [text radio input] related: 'default access: ctx-access/data-state]
-    led: check 12x12 with [colors: [0.255.0 255.0.0]]
+        with [flags: [check input] access: ctx-access/data-state look: 'check]
+    check-mark: sensor 16x16 240.240.240 feel vid-feel/check edge [size: 1x1 color: 110.120.130]
+        with [flags: [check input] access: ctx-access/data-state look: 'check init: [vid-look self]]
+    radio: sensor 16x16 240.240.240 feel vid-feel/check-radio edge [size: 1x1 color: 110.120.130]
+        with [related: 'default flags: [radio input] access: ctx-access/data-state look: 'radio init: [vid-look self]]
+    ; A check line or radio line is a text with its mark as a sub-face on
+    ; the left (on the right when the text is right-aligned).
+    check-line: base-text feel vid-feel/check para [origin: 23x2]
+        with [flags: [text check input] access: ctx-access/data-state look: 'line mark-style: 'check-mark]
+        with [init: [vid-build-line self]]
+    radio-line: check-line feel vid-feel/check-radio
+        with [flags: [text radio input] related: 'default mark-style: 'radio]
+    led: check 12x12 feel vid-feel/led with [colors: [0.255.0 255.0.0] look: 'led effect: none]
     arrow: button 240.240.240 20x20 with [
-        data: 'right
+        data: 'right look: 'arrow
         words: [up [face/data: 'up args] right [face/data: 'right args]
             down [face/data: 'down args] left [face/data: 'left args]]
     ]
     toggle: button feel vid-feel/toggle with [flags: [toggle input] access: ctx-access/data-state]
-    rotary: button feel vid-feel/rotary
-    choice: rotary 40.100.130
-    drop-down: text 100x24 with [rows: 4]
+    rotary: button feel vid-feel/rotary with [
+        look: 'rotary access: ctx-access/data-find
+        words: [data [face/texts: copy first args next args]]
+        init: [
+            if string? texts [texts: reduce [texts]]
+        if block? texts [data: 1 text: first texts]
+            vid-look self
+        ]
+    ]
+    choice: rotary 40.100.130 feel vid-feel/choice font [color: 255.180.55]
+    ; A drop-down is a text with an arrow button that opens its list.
+    drop-down: text 100x24 edge [size: 2x2 color: 110.120.130] with [
+        color: 240.240.240
+        rows: 4 access: ctx-access/text
+        words: [data [face/data: first args next args]]
+        init: [vid-build-drop-down self]
+    ]
     icon: face 64x64 feel vid-feel/icon font [size: 11 valign: 'bottom align: 'center]
     field: face 200x24 240.240.240 feel vid-feel/edit
         edge [size: 2x2 color: 110.120.130]
         font [color: 0.0.0 shadow: none] para [wrap?: false]
         with [access: ctx-access/field flags: [field return tabbed on-unfocus input] colors: [240.240.240 255.240.120]
-            init: [text: either string? text [copy text] [copy ""]]
+            init: [
+                text: either string? text [copy text] [copy ""]
+                if not ctx-text/native-entry? self [feel: ctx-text/editor]
+            ]
             words: [hide [flag-face face hide args]]
         ]
-    info: field 180.180.180 with [flags: [field]]
+    info: field 180.180.180 with [flags: [field read-only]]
     area: field 400x150 para [wrap?: true] with [flags: [tabbed on-unfocus input]]
-    slider: face 100.100.100 16x200 feel vid-feel/slide with [data: 0 access: ctx-access/data-number]
-    scroller: slider
-    progress: image 100.100.100 200x16 feel vid-feel/progress with [data: 0 access: ctx-access/data-number]
+    ; A slider holds its dragger as its first sub-face; a scroller adds an
+    ; arrow button at each end that steps `data` by `step`.
+    slider: face 100.100.100 16x200 feel vid-feel/slide edge none with [
+        data: 0 access: ctx-access/data-number ratio: 0.1 step: 0.1
+        init: [vid-build-slider self]
+    ]
+    scroller: slider with [flags: [arrows] ratio: 0.2]
+    progress: image 100.100.100 200x16 feel vid-feel/progress with [
+        data: 0 access: ctx-access/data-number effect: none
+        init: [
+            pane: reduce [vid-sub-face 'blank-face self [color: 0.80.200 offset: 0x0 feel: none]]
+            vid-sync self
+        ]
+    ]
     panel: image with [
         pn-spec: none access: ctx-access/panel
         init: [
@@ -804,16 +1556,150 @@ stylize/master [
             ]
         ]
     ]
-    list: image 240.240.240
-    text-list: txt 200x200 with [picked: copy [] access: ctx-access/list]
-    anim: image
+    ; A list lays out its block once as a row and shows that row once for
+    ; every item of `data` (a block of rows, each a block of values or one
+    ; value) through its pane function, from `first-line` on.
+    list: image 240.240.240 feel vid-feel/sensor with [
+        access: ctx-access/data row: none first-line: 0 picked: none
+        words: [data [face/data: first args next args]]
+        init: [vid-build-list self]
+    ]
+    ; A text list shows the texts of `data` one per line from `first-line`,
+    ; with a scroller at the right that moves the lines.
+    text-list: txt 200x200 feel vid-feel/text-list edge [size: 2x2 color: 110.120.130] with [
+        color: 240.240.240
+        picked: copy [] access: ctx-access/list first-line: 0
+        words: [data [face/data: first args next args]]
+        init: [vid-build-text-list self]
+    ]
+    anim: image feel vid-feel/anim with [access: ctx-access/data-pick]
     btn: face -1x22 font [color: 0.0.0 size: 11 align: 'center style: none shadow: none]
-        feel vid-feel/button with [init: [vid-text-size self]]
+        feel vid-feel/btn with [init: [vid-text-size self] look: 'button access: ctx-access/text]
     btn-enter: btn "Enter" 255.190.80
     btn-cancel: btn "Cancel" 144.174.240
     btn-help: btn "?" 22x22 190.50.50 font-color 255.255.255 bold with [keycode: 'f1]
     logo-bar: image 24x300
     tog: btn feel vid-feel/toggle with [flags: [toggle input] access: ctx-access/data-state]
+]
+
+; A sub-face of a style: made from a style of the master sheet with its
+; spec, owned by the face that holds it, and finished by the style's init.
+vid-sub-face: func [sf-style [word!] owner [object!] sf-spec [block!] /local sf-face] [
+    sf-face: make get-style sf-style sf-spec
+    sf-face/style: sf-style
+    sf-face/parent-face: owner
+    sf-face/pane-size: owner/size
+    if block? sf-face/init [do bind copy/deep sf-face/init sf-face]
+    sf-face/init: copy []
+    sf-face
+]
+
+; The builders of the styles' sub-faces, run by their init blocks.
+vid-build-line: func [face [object!] /local bl-mark] [
+    if all [string? face/text not flag-face? face as-is] [face/text: trim/lines copy face/text]
+    vid-text-size face
+    face/size/y: max face/size/y 18
+    bl-mark: vid-sub-face face/mark-style face compose [offset: (0x1 * (face/size/y - 16 / 2)) feel: vid-feel/subicon]
+    if 'right = field-value face/font 'align [
+        face/para: make face/para [origin: 2x2 margin: 23x2]
+        bl-mark/offset/x: face/size/x - 16
+    ]
+    face/pane: reduce [bl-mark]
+    face/state: face/data: true? face/data
+    vid-look face
+]
+vid-build-drop-down: func [face [object!] /local bd-side] [
+    if all [none? face/data block? face/texts] [face/data: face/texts]
+    if not any [none? face/data block? face/data] [face/data: reduce [face/data]]
+    if none? face/text [face/text: copy ""]
+    bd-side: face/size/y - 4
+    face/pane: reduce [vid-sub-face 'arrow face compose [
+        offset: (face/size/x - bd-side - 2 * 1x0 + 0x2) size: (bd-side * 1x1)
+        data: 'down feel: vid-feel/dropdown
+    ]]
+    vid-look face/pane/1
+]
+vid-build-slider: func [face [object!] /local bs-ax bs-side bs-dir bs-angle] [
+    face/pane: reduce [vid-sub-face 'blank-face face [
+        color: 200.200.200 edge: make system/view/vid/vid-face/edge [size: 1x1 color: 110.120.130]
+        feel: vid-feel/drag
+    ]]
+    if flag-face? face arrows [
+        bs-ax: either face/size/y > face/size/x [0x1] [1x0]
+        bs-side: either bs-ax = 0x1 [face/size/x] [face/size/y]
+        foreach bs-dir [-1 1] [
+            bs-angle: either bs-ax = 0x1 [either bs-dir < 0 [0] [180]] [either bs-dir < 0 [270] [90]]
+            append face/pane vid-sub-face 'arrow face compose [
+                size: (bs-side * 1x1) data: (bs-dir) feel: vid-feel/scroll-button look: none
+                offset: (either bs-dir < 0 [0x0] [face/size - (bs-side * 1x1) * bs-ax])
+                effect: (reduce ['gradient 220.220.220 160.160.160 'arrow 0.0.0 'rotate bs-angle])
+            ]
+        ]
+    ]
+    vid-sync face
+]
+vid-build-text-list: func [face [object!] /local bt-height bt-font] [
+    if none? face/data [face/data: any [face/texts copy []]]
+    if not block? face/data [face/data: reduce [face/data]]
+    face/text: none
+    face/pane: reduce [vid-sub-face 'scroller face compose [
+        offset: (face/size/x - 20 * 1x0) size: (16 * 1x0 + (face/size * 0x1) - 0x4)
+        action: func [face value] [vid-show face/parent-face]
+    ]]
+    bt-font: make system/view/vid/vid-face/font [color: 0.0.0 shadow: none]
+    bt-height: 4 + any [all [object? face/font integer? face/font/size face/font/size] 12]
+    repeat bt-i max 1 (face/size/y - 4) / bt-height [
+        append face/pane vid-sub-face 'blank-face face compose [
+            offset: (0x1 * (bt-i - 1 * bt-height)) size: (face/size/x - 24 * 1x0 + (bt-height * 0x1))
+            font: (bt-font) para: (make face/para [wrap?: false origin: 2x0])
+            feel: vid-feel/tl-line
+        ]
+    ]
+    vid-sync face
+]
+vid-build-list: func [face [object!] /local bl-blocks bl-at] [
+    ; The first block is the row; the blocks after it are the list's
+    ; action and alt-action (the block of the `data` word is its data).
+    bl-blocks: copy []
+    bl-at: any [face/facets []]
+    while [not tail? bl-at] [
+        either 'data = first bl-at [bl-at: next bl-at] [
+            if block? first bl-at [append/only bl-blocks first bl-at]
+        ]
+        if not tail? bl-at [bl-at: next bl-at]
+    ]
+    face/action: face/alt-action: none
+    if 1 < length? bl-blocks [face/action: func [face value] second bl-blocks]
+    if 2 < length? bl-blocks [face/alt-action: func [face value] third bl-blocks]
+    face/row: layout/tight/styles/parent any [pick bl-blocks 1 [text 100]] face/styles 'blank-face
+    face/row/parent-face: face
+    face/row/feel: vid-feel/list-row
+    foreach bl-sub face/row/pane [bl-sub/parent-face: face/row bl-sub/feel: vid-feel/subicon]
+    if not block? face/data [face/data: either none? face/data [copy []] [reduce [face/data]]]
+    face/row/size/x: face/size/x
+    face/pane: :vid-list-pane
+]
+; The pane function of a list: a row number gives the row face filled with
+; that row's values, a point the number of the row under it.
+vid-list-pane: func [face id /local lp-row lp-n lp-values lp-face] [
+    lp-row: face/row
+    if pair? id [
+        lp-n: 1 + to integer! id/y / max 1 lp-row/size/y
+        return either lp-n + face/first-line <= length? face/data [lp-n] [none]
+    ]
+    if not integer? id [return none]
+    lp-n: id + face/first-line
+    if any [id < 1 lp-n > length? face/data (id - 1 * lp-row/size/y) >= face/size/y] [return none]
+    lp-values: pick face/data lp-n
+    if not block? :lp-values [lp-values: reduce [:lp-values]]
+    repeat lp-i length? lp-row/pane [
+        lp-face: pick lp-row/pane lp-i
+        lp-face/text: either lp-i <= length? lp-values [form pick lp-values lp-i] [none]
+    ]
+    lp-row/data: lp-n
+    lp-row/offset: 0x1 * (id - 1 * lp-row/size/y)
+    lp-row/color: either lp-n = face/picked [255.240.120] [none]
+    lp-row
 ]
 
 ; -- Requesters -----------------------------------------------------------------------

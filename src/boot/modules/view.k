@@ -20,18 +20,25 @@ textinfo: native ["Fills a line-info object for one line of a face's text." face
 offset-to-caret: native ["The face's text positioned at the character nearest a point." face offset]
 caret-to-offset: native ["The point of a caret position in a face's text." face offset]
 local-request-file: native ["Shows the file dialog a parameter block describes." parms]
+read-clipboard: native ["The text on the system clipboard."]
+write-clipboard: native ["Puts text on the system clipboard." text]
 rgb-to-hsv: native ["Converts an RGB colour to HSV." rgb]
 hsv-to-rgb: native ["Converts an HSV colour to RGB." hsv]
 
 ; -- Window feels ------------------------------------------------------------------
 ; A window's detect sees key, resize and close events first. Returning the
 ; event passes it on: keys go to keycode faces and the focused control, and a
-; close takes the window off the screen.
+; close takes the window off the screen. Keys for a face that the desktop
+; module's text editor edits go to that editor instead.
 window-feel: make object! [
     redraw: none
     over: none
     engage: none
-    detect: func [face event] [event]
+    detect: func [face event] [
+        either all [event/type = 'key value? 'ctx-text object? get 'ctx-text] [
+            ctx-text/route-key event
+        ] [event]
+    ]
 ]
 
 ; Popups: `wait []` returns when the popup face leaves the screen pane.

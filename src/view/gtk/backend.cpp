@@ -32,6 +32,7 @@ namespace {
 bool g_tried = false;
 bool g_open = false;
 bool g_told = false;
+std::string g_private_clipboard;
 std::unordered_map<WindowRecord*, guint> g_timers;
 
 bool open_display() {
@@ -249,6 +250,7 @@ bool second_of_double_click(GtkWidget* widget, const GdkEventButton* event) {
 }
 
 gboolean on_canvas_button(GtkWidget* widget, GdkEventButton* event, gpointer) {
+    // Only the left button makes events; the others are swallowed.
     if (event->button != 1) return TRUE;
     if (event->type == GDK_BUTTON_PRESS && !second_of_double_click(widget, event))
         canvas_mouse(widget, MouseAction::Down, event->x, event->y, event->state);
@@ -833,6 +835,24 @@ bool backend_file_dialog(const FileDialogRequest& request, std::vector<std::stri
     gtk_widget_destroy(dialog);
     backend_process_pending();
     return accepted && !chosen.empty();
+}
+
+// Reading waits for the owner of the clipboard to answer, which runs GTK's
+// main loop meanwhile: events may reach the feels then, as in a nested wait.
+std::string backend_clipboard_text() {
+    if (!open_display()) return g_private_clipboard;
+    gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+    if (!text) return std::string();
+    std::string result(text);
+    g_free(text);
+    return result;
+}
+
+void backend_set_clipboard_text(const std::string& text) {
+    g_private_clipboard = text;
+    if (!open_display()) return;
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), text.data(),
+                           int(text.size()));
 }
 
 }  // namespace kelvo
