@@ -48,6 +48,9 @@ constexpr int k_dash_slots = 8;
 constexpr int k_sub_scanlines = 32;
 // Polygons with at most this many edges skip the active edge list.
 constexpr size_t k_small_polygon = 8;
+// Polygons with at most this many points are tried as monotone ones: the
+// round caps, the ellipses (at most 720 points) and most drawn shapes.
+constexpr int k_monotone_limit = 720;
 // Cells in one band of a coverage mask.
 constexpr int64_t k_band_cells = int64_t(1) << 22;
 // Dash pieces one stroke may cut inside the mask; a pattern finer than that
@@ -336,6 +339,7 @@ class CoverageMask {
             std::max(m_box.y0, int64_t(std::floor(std::max(min_y, -1.0 + m_box.y0))));
         int64_t end_row = std::min(m_box.y1, int64_t(std::ceil(std::min(max_y, 1.0 + m_box.y1))));
         if (first_row >= end_row) return;
+        if (add_monotone(points, count, first_row, end_row)) return;
         m_left_origin = first_row;
         m_left_used = false;
         m_edges.clear();
@@ -503,6 +507,104 @@ class CoverageMask {
                 add_span(cells, from, double(m_box.x1), full_low, full_high, touched_low,
                          touched_high);
         }
+        add_full_cells(cells, full_low, full_high);
+    }
+
+    // A polygon whose vertices' y goes down one run of edges and back up
+    // the other (every convex polygon: a stroke's quadrilaterals, the caps,
+    // the ellipses) crosses each sub-scanline within its height exactly
+    // twice, once in each direction, so the winding is non-zero exactly
+    // between the two crossings. Such a polygon skips the edge lists and
+    // the sorting: each sub-scanline finds its two edges by walking the two
+    // runs downwards and adds the one span between their crossings, cut to
+    // the mask. The crossings, the cells' additions and their order are
+    // those of the general path. False (nothing done) for other polygons.
+    bool add_monotone(const Point* points, int count, int64_t first_row, int64_t end_row) {
+        if (count > k_monotone_limit) return false;
+        // The first non-horizontal edge after a change of vertical
+        // direction starts a run; a monotone polygon has exactly two runs.
+        int sign_changes = 0, last_sign = 0, first_sign = 0;
+        int down_start = -1, up_start = -1;
+        for (int i = 0; i < count; ++i) {
+            double ay = points[i].y, by = points[(i + 1) % count].y;
+            if (ay == by) continue;
+            int sign = ay < by ? 1 : -1;
+            if (first_sign == 0) first_sign = sign;
+            if (sign != last_sign) {
+                if (last_sign != 0) ++sign_changes;
+                (sign > 0 ? down_start : up_start) = i;
+            }
+            last_sign = sign;
+        }
+        if (first_sign == 0) return true;  // flat: crosses no sub-scanline
+        if (last_sign != first_sign) ++sign_changes;
+        if (sign_changes != 2) return false;
+        // The runs as edge lists in the order y grows: the down run forwards
+        // from its start, the up run backwards from the end of its stretch.
+        int down_count = 0, up_count = 0;
+        for (int k = 0, i = down_start; k < count; ++k, i = (i + 1) % count) {
+            double ay = points[i].y, by = points[(i + 1) % count].y;
+            if (ay == by) continue;
+            if (ay > by) break;
+            m_down[down_count++] = i;
+        }
+        for (int k = 0, i = up_start; k < count; ++k, i = (i + 1) % count) {
+            double ay = points[i].y, by = points[(i + 1) % count].y;
+            if (ay == by) continue;
+            if (ay < by) break;
+            m_up[up_count++] = i;
+        }
+        std::reverse(m_up, m_up + up_count);
+        double top = points[m_down[0]].y, bottom = points[(m_down[down_count - 1] + 1) % count].y;
+        int down = 0, up = 0;
+        double left = double(m_box.x0), right = double(m_box.x1);
+        for (int64_t row = first_row; row < end_row; ++row) {
+            double* cells = m_cells.data() + size_t((row - m_box.y0) * m_width);
+            int64_t full_low = m_width, full_high = -1;
+            int64_t& touched_low = m_row_low[size_t(row - m_box.y0)];
+            int64_t& touched_high = m_row_high[size_t(row - m_box.y0)];
+            int j = first_sub_scanline(row, top), end = first_sub_scanline(row, bottom);
+            for (; j < end; ++j) {
+                double y = sub_scanline_y(row, j);
+                const Point* a;
+                const Point* b;
+                // Each run's edges tile the height half-open: the edge a
+                // sub-scanline crosses is the first whose lower end is
+                // below it.
+                for (;;) {
+                    a = &points[m_down[down]], b = &points[(m_down[down] + 1) % count];
+                    if (y < b->y) break;
+                    ++down;
+                }
+                double x1 = crossing(a, b, y, left, right);
+                for (;;) {
+                    a = &points[m_up[up]], b = &points[(m_up[up] + 1) % count];
+                    if (y < a->y) break;
+                    ++up;
+                }
+                double x2 = crossing(a, b, y, left, right);
+                if (x2 < x1) std::swap(x1, x2);
+                add_span(cells, std::max(x1, left), std::min(x2, right), full_low, full_high,
+                         touched_low, touched_high);
+            }
+            add_full_cells(cells, full_low, full_high);
+        }
+        return true;
+    }
+
+    // Where the edge from A to B crosses the sub-scanline at y. As in the
+    // general path, an edge wholly left of the mask counts as crossing left
+    // of it and one wholly right of it as crossing right of it, whatever
+    // the rounding of the crossing.
+    static double crossing(const Point* a, const Point* b, double y, double left, double right) {
+        if (a->x < left && b->x < left) return left - 1;
+        if (a->x >= right && b->x >= right) return right;
+        return a->x + (y - a->y) / (b->y - a->y) * (b->x - a->x);
+    }
+
+    // Adds the fully covered cells counted in the difference array to the
+    // row and clears the array.
+    void add_full_cells(double* cells, int64_t full_low, int64_t full_high) {
         if (full_high < 0) return;
         int64_t count = 0;
         for (int64_t m = full_low; m <= full_high; ++m) {
@@ -572,6 +674,9 @@ class CoverageMask {
         int from, to;
     };
     std::vector<SubScanlines> m_ranges;
+    // The two runs of a monotone polygon, as indexes of their edges' first
+    // points.
+    int m_down[k_monotone_limit], m_up[k_monotone_limit];
 };
 
 struct Bounds {
