@@ -541,65 +541,71 @@ class CoverageMask {
         if (sign_changes != 2) return false;
         // The runs as edge lists in the order y grows: the down run forwards
         // from its start, the up run backwards from the end of its stretch.
+        double left = double(m_box.x0), right = double(m_box.x1);
         int down_count = 0, up_count = 0;
         for (int k = 0, i = down_start; k < count; ++k, i = (i + 1) % count) {
-            double ay = points[i].y, by = points[(i + 1) % count].y;
-            if (ay == by) continue;
-            if (ay > by) break;
-            m_down[down_count++] = i;
+            const Point& a = points[i];
+            const Point& b = points[(i + 1) % count];
+            if (a.y == b.y) continue;
+            if (a.y > b.y) break;
+            m_down[down_count++] = run_edge(a, b, b.y, left, right);
         }
         for (int k = 0, i = up_start; k < count; ++k, i = (i + 1) % count) {
-            double ay = points[i].y, by = points[(i + 1) % count].y;
-            if (ay == by) continue;
-            if (ay < by) break;
-            m_up[up_count++] = i;
+            const Point& a = points[i];
+            const Point& b = points[(i + 1) % count];
+            if (a.y == b.y) continue;
+            if (a.y < b.y) break;
+            m_up[up_count++] = run_edge(a, b, a.y, left, right);
         }
         std::reverse(m_up, m_up + up_count);
-        double top = points[m_down[0]].y, bottom = points[(m_down[down_count - 1] + 1) % count].y;
-        int down = 0, up = 0;
-        double left = double(m_box.x0), right = double(m_box.x1);
+        double top = m_down[0].ay, bottom = m_down[down_count - 1].lower;
+        const RunEdge* down = m_down;
+        const RunEdge* up = m_up;
         for (int64_t row = first_row; row < end_row; ++row) {
             double* cells = m_cells.data() + size_t((row - m_box.y0) * m_width);
             int64_t full_low = m_width, full_high = -1;
-            int64_t& touched_low = m_row_low[size_t(row - m_box.y0)];
-            int64_t& touched_high = m_row_high[size_t(row - m_box.y0)];
+            int64_t touched_low = m_row_low[size_t(row - m_box.y0)];
+            int64_t touched_high = m_row_high[size_t(row - m_box.y0)];
             int j = first_sub_scanline(row, top), end = first_sub_scanline(row, bottom);
             for (; j < end; ++j) {
                 double y = sub_scanline_y(row, j);
-                const Point* a;
-                const Point* b;
                 // Each run's edges tile the height half-open: the edge a
                 // sub-scanline crosses is the first whose lower end is
                 // below it.
-                for (;;) {
-                    a = &points[m_down[down]], b = &points[(m_down[down] + 1) % count];
-                    if (y < b->y) break;
-                    ++down;
-                }
-                double x1 = crossing(a, b, y, left, right);
-                for (;;) {
-                    a = &points[m_up[up]], b = &points[(m_up[up] + 1) % count];
-                    if (y < a->y) break;
-                    ++up;
-                }
-                double x2 = crossing(a, b, y, left, right);
+                while (!(y < down->lower)) ++down;
+                while (!(y < up->lower)) ++up;
+                double x1 = down->crossing(y, left, right), x2 = up->crossing(y, left, right);
                 if (x2 < x1) std::swap(x1, x2);
                 add_span(cells, std::max(x1, left), std::min(x2, right), full_low, full_high,
                          touched_low, touched_high);
             }
+            m_row_low[size_t(row - m_box.y0)] = touched_low;
+            m_row_high[size_t(row - m_box.y0)] = touched_high;
             add_full_cells(cells, full_low, full_high);
         }
         return true;
     }
 
-    // Where the edge from A to B crosses the sub-scanline at y. As in the
-    // general path, an edge wholly left of the mask counts as crossing left
-    // of it and one wholly right of it as crossing right of it, whatever
-    // the rounding of the crossing.
-    static double crossing(const Point* a, const Point* b, double y, double left, double right) {
-        if (a->x < left && b->x < left) return left - 1;
-        if (a->x >= right && b->x >= right) return right;
-        return a->x + (y - a->y) / (b->y - a->y) * (b->x - a->x);
+    // An edge of a monotone polygon from A to B: what its crossings need,
+    // the lower end's y, and whether it lies wholly left (-1) or right (1)
+    // of the mask.
+    struct RunEdge {
+        double ax, ay, dx, dy, lower;
+        int side;
+
+        // Where the edge crosses the sub-scanline at y: the general path's
+        // expression, except that, as there, an edge wholly left of the
+        // mask counts as crossing left of it and one wholly right as
+        // crossing right of it, whatever the rounding of the crossing.
+        double crossing(double y, double left, double right) const {
+            if (side != 0) return side < 0 ? left - 1 : right;
+            return ax + (y - ay) / dy * dx;
+        }
+    };
+    static RunEdge run_edge(const Point& a, const Point& b, double lower, double left,
+                            double right) {
+        int side = (a.x < left && b.x < left) ? -1 : (a.x >= right && b.x >= right) ? 1 : 0;
+        return {a.x, a.y, b.x - a.x, b.y - a.y, lower, side};
     }
 
     // Adds the fully covered cells counted in the difference array to the
@@ -676,7 +682,7 @@ class CoverageMask {
     std::vector<SubScanlines> m_ranges;
     // The two runs of a monotone polygon, as indexes of their edges' first
     // points.
-    int m_down[k_monotone_limit], m_up[k_monotone_limit];
+    RunEdge m_down[k_monotone_limit], m_up[k_monotone_limit];
 };
 
 struct Bounds {
