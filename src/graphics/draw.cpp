@@ -144,15 +144,6 @@ struct Canvas {
     void fill(Rgb c) const {
         for (int64_t y = y0; y < y1; ++y) span(x0, x1 - 1, y, c);
     }
-    void blend(int64_t x, int64_t y, double coverage, Rgb c) const {
-        if (!(coverage > 0) || x < x0 || x >= x1 || y < y0 || y >= y1) return;
-        double k = std::min(coverage, 1.0), rest = 1 - k;
-        uint8_t* p = at(x, y);
-        p[0] = round_byte(rest * p[0] + k * c.r);
-        p[1] = round_byte(rest * p[1] + k * c.g);
-        p[2] = round_byte(rest * p[2] + k * c.b);
-        p[3] = round_byte(rest * p[3]);
-    }
 };
 
 // ---- aliased drawing ----------------------------------------------------------
@@ -386,14 +377,30 @@ class CoverageMask {
 
     // Blends every covered cell into the canvas (when `blend` is set) and
     // clears the cells again; only the touched run of each row is visited.
+    // The mask lies inside the canvas, so no cell needs the bounds test; a
+    // cell covered fully takes the colour outright, which is what blending
+    // with coverage 1 gives.
     void finish(const Canvas& canvas, Rgb colour, bool blend) {
         for (int64_t r = 0; r < m_box.y1 - m_box.y0; ++r) {
             double* cells = m_cells.data() + size_t(r * m_width);
-            for (int64_t m = m_row_low[size_t(r)]; m < m_row_high[size_t(r)]; ++m) {
-                if (blend && cells[m] > 0)
-                    canvas.blend(m_box.x0 + m, m_box.y0 + r, cells[m], colour);
-                cells[m] = 0;
+            int64_t low = m_row_low[size_t(r)], high = m_row_high[size_t(r)];
+            if (low >= high) continue;
+            if (blend) {
+                uint8_t* p = canvas.at(m_box.x0 + low, m_box.y0 + r);
+                for (int64_t m = low; m < high; ++m, p += k_pixel_bytes) {
+                    double c = cells[m];
+                    if (c >= 1) {
+                        p[0] = colour.r, p[1] = colour.g, p[2] = colour.b, p[3] = 0;
+                    } else if (c > 0) {
+                        double rest = 1 - c;
+                        p[0] = round_byte(rest * p[0] + c * colour.r);
+                        p[1] = round_byte(rest * p[1] + c * colour.g);
+                        p[2] = round_byte(rest * p[2] + c * colour.b);
+                        p[3] = round_byte(rest * p[3]);
+                    }
+                }
             }
+            std::fill(cells + low, cells + high, 0.0);
         }
     }
 
