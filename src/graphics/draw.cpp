@@ -643,6 +643,9 @@ class CoverageMask {
     // Adds the span [a, b) (absolute x, inside the mask) to the row: each
     // cell gets its overlap with the span over 32. Fully covered cells go to
     // the difference array `m_full` (cell indexes relative to the mask).
+    // The two end cells are always written, an end the span does not cut
+    // getting 0 (which leaves the cell as it was), so that thin spans cost
+    // no unpredictable branches.
     void add_span(double* cells, double a, double b, int64_t& full_low, int64_t& full_high,
                   int64_t& touched_low, int64_t& touched_high) {
         if (!(b > a)) return;
@@ -651,16 +654,12 @@ class CoverageMask {
         int64_t ra = ma - m_box.x0, rb = mb - m_box.x0;
         touched_low = std::min(touched_low, ra);
         touched_high = std::max(touched_high, std::min(rb + 1, m_width));
-        if (ma == mb) {
-            cells[ra] += (b - a) / k_sub_scanlines;
-            return;
-        }
-        int64_t full_from = ra;
-        if (a > double(ma)) {
-            cells[ra] += (double(ma + 1) - a) / k_sub_scanlines;
-            full_from = ra + 1;
-        }
-        if (b > double(mb)) cells[rb] += (b - double(mb)) / k_sub_scanlines;
+        bool one_cell = ma == mb, cut_start = a > double(ma);
+        double first = one_cell ? b - a : cut_start ? double(ma + 1) - a : 0.0;
+        double last = !one_cell && b > double(mb) ? b - double(mb) : 0.0;
+        cells[ra] += first / k_sub_scanlines;
+        cells[std::min(rb, m_width - 1)] += last / k_sub_scanlines;
+        int64_t full_from = cut_start ? ra + 1 : ra;
         if (full_from < rb) {
             m_full[size_t(full_from)] += 1;
             m_full[size_t(rb)] -= 1;
