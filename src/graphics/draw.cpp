@@ -573,16 +573,15 @@ class CoverageMask {
             int64_t full_low = m_width, full_high = -1;
             int64_t touched_low = m_row_low[size_t(row - m_box.y0)];
             int64_t touched_high = m_row_high[size_t(row - m_box.y0)];
-            int j = first_sub_scanline(row, top), end = first_sub_scanline(row, bottom);
-            for (; j < end; ++j) {
-                double y = sub_scanline_y(row, j);
-                // Each run's edges tile the height half-open: the edge a
-                // sub-scanline crosses is the first whose lower end is
-                // below it.
-                while (!(y < down->lower)) ++down;
-                while (!(y < up->lower)) ++up;
-                double x1 = down->crossing(y, left, right), x2 = up->crossing(y, left, right);
-                if (x2 < x1) std::swap(x1, x2);
+            int from = first_sub_scanline(row, top), end = first_sub_scanline(row, bottom);
+            if (from >= end) continue;
+            // The crossings of the row's sub-scanlines with each run first,
+            // then the spans between them.
+            double xs1[k_sub_scanlines], xs2[k_sub_scanlines];
+            down = run_crossings(down, row, from, end, left, right, xs1);
+            up = run_crossings(up, row, from, end, left, right, xs2);
+            for (int j = from; j < end; ++j) {
+                double x1 = std::min(xs1[j], xs2[j]), x2 = std::max(xs1[j], xs2[j]);
                 add_span(cells, std::max(x1, left), std::min(x2, right), full_low, full_high,
                          touched_low, touched_high);
             }
@@ -609,6 +608,25 @@ class CoverageMask {
             return ax + (y - ay) / dy * dx;
         }
     };
+    // Each run's edges tile the height half-open: the edge a sub-scanline
+    // crosses is the first whose lower end is below it. Fills xs[from, end)
+    // with the run's crossings on the row's sub-scanlines; returns the edge
+    // the last one crossed.
+    static const RunEdge* run_crossings(const RunEdge* edge, int64_t row, int from, int end,
+                                        double left, double right, double* xs) {
+        int j = from;
+        for (;;) {
+            int stop = std::min(end, first_sub_scanline(row, edge->lower));
+            if (edge->side != 0) {
+                for (; j < stop; ++j) xs[j] = edge->crossing(sub_scanline_y(row, j), left, right);
+            } else {
+                double ax = edge->ax, ay = edge->ay, dx = edge->dx, dy = edge->dy;
+                for (; j < stop; ++j) xs[j] = ax + (sub_scanline_y(row, j) - ay) / dy * dx;
+            }
+            if (j >= end) return edge;
+            ++edge;
+        }
+    }
     static RunEdge run_edge(const Point& a, const Point& b, double lower, double left,
                             double right) {
         int side = (a.x < left && b.x < left) ? -1 : (a.x >= right && b.x >= right) ? 1 : 0;
@@ -654,9 +672,10 @@ class CoverageMask {
         int64_t ra = ma - m_box.x0, rb = mb - m_box.x0;
         touched_low = std::min(touched_low, ra);
         touched_high = std::max(touched_high, std::min(rb + 1, m_width));
+        // Multiplying by 1 or 0 selects a term exactly, without a branch.
         bool one_cell = ma == mb, cut_start = a > double(ma);
-        double first = one_cell ? b - a : cut_start ? double(ma + 1) - a : 0.0;
-        double last = !one_cell && b > double(mb) ? b - double(mb) : 0.0;
+        double first = (std::min(b, double(ma + 1)) - a) * double(one_cell || cut_start);
+        double last = (b - double(mb)) * double(!one_cell);
         cells[ra] += first / k_sub_scanlines;
         cells[std::min(rb, m_width - 1)] += last / k_sub_scanlines;
         int64_t full_from = cut_start ? ra + 1 : ra;
