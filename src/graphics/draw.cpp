@@ -23,6 +23,13 @@
 // covers fully are counted in a difference array and added once per row, so
 // a row costs its crossings plus its width. Very large masks are processed
 // in bands of rows, the shape's polygons being emitted again for each band.
+//
+// Most polygons drawn are monotone in y (a stroke's quadrilaterals, the round
+// caps, the ellipses, every convex shape): they cross each sub-scanline
+// exactly twice, so they take a path without edge lists or sorting that
+// walks their two runs of edges down the rows. It computes the same
+// crossings and adds to the cells in the same order as the general path, so
+// the pixels are the same to the last bit; only the work differs.
 #include "graphics/draw.h"
 
 #include <algorithm>
