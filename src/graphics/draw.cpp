@@ -215,6 +215,20 @@ int64_t first_step_reaching(const BresenhamLine& line, int64_t low, int64_t high
     return low;
 }
 
+// The first step in [low, high] at which the minor axis has moved at least
+// `value` pixels; high + 1 when there is none (the moves never decrease).
+int64_t first_minor_reaching(const BresenhamLine& line, int64_t low, int64_t high, int64_t value) {
+    int64_t end = high + 1;
+    while (low < end) {
+        int64_t mid = low + (end - low) / 2;
+        if (line.minor_at(mid) >= value)
+            end = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
+}
+
 // A thick aliased segment: at every point of Bresenham's line from P to Q a
 // (2k + 1) x (2k + 1) square centred on it is set.
 void thick_segment(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t k,
@@ -224,16 +238,30 @@ void thick_segment(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int
     int64_t first, last;
     if (!visible_steps(line, canvas, k, first, last)) return;
     if (k == 0) {
+        // The minor axis moves monotonically too: cut the steps to those
+        // whose pixel lies inside the canvas, then write without tests.
+        bool x_major = line.dx >= line.dy;
+        int64_t start = x_major ? line.py : line.px, sign = x_major ? line.sy : line.sx;
+        int64_t low = x_major ? canvas.y0 : canvas.x0,
+                high = x_major ? canvas.y1 - 1 : canvas.x1 - 1;
+        // Minor moves m keep the pixel inside when start + sign m is in [low, high].
+        int64_t m_first = sign > 0 ? low - start : start - high;
+        int64_t m_last = sign > 0 ? high - start : start - low;
+        first = first_minor_reaching(line, first, last, m_first);
+        last = first_minor_reaching(line, first, last, m_last + 1) - 1;
+        if (first > last) return;
         // From the first visible step on, the error term runs as usual: it
         // is dx (1 + moves along y) - dy (1 + moves along x) at any step.
-        int64_t x = line.x_at(first), y = line.y_at(first);
         int64_t error = int64_t(__int128(line.dx) * (1 + line.y_moves(first)) -
                                 __int128(line.dy) * (1 + line.x_moves(first)));
+        uint8_t* p = canvas.at(line.x_at(first), line.y_at(first));
+        ptrdiff_t step_x = line.sx * ptrdiff_t(k_pixel_bytes);
+        ptrdiff_t step_y = line.sy * ptrdiff_t(canvas.image->width) * ptrdiff_t(k_pixel_bytes);
         for (int64_t t = first; t <= last; ++t) {
-            canvas.set(x, y, colour);
+            p[0] = colour.r, p[1] = colour.g, p[2] = colour.b, p[3] = 0;
             int64_t twice = 2 * error;
-            if (twice > -line.dy) error -= line.dy, x += line.sx;
-            if (twice < line.dx) error += line.dx, y += line.sy;
+            if (twice > -line.dy) error -= line.dy, p += step_x;
+            if (twice < line.dx) error += line.dx, p += step_y;
         }
         return;
     }
