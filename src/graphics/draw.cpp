@@ -584,25 +584,26 @@ class CoverageMask {
         // The runs as edge lists in the order y grows: the down run forwards
         // from its start, the up run backwards from the end of its stretch.
         double left = double(m_box.x0), right = double(m_box.x1);
+        if (m_down.size() < size_t(count)) m_down.resize(size_t(count)), m_up.resize(size_t(count));
         int down_count = 0, up_count = 0;
         for (int k = 0, i = down_start; k < count; ++k, i = (i + 1) % count) {
             const Point& a = points[i];
             const Point& b = points[(i + 1) % count];
             if (a.y == b.y) continue;
             if (a.y > b.y) break;
-            m_down[down_count++] = run_edge(a, b, b.y, left, right);
+            m_down[size_t(down_count++)] = run_edge(a, b, b.y, left, right);
         }
         for (int k = 0, i = up_start; k < count; ++k, i = (i + 1) % count) {
             const Point& a = points[i];
             const Point& b = points[(i + 1) % count];
             if (a.y == b.y) continue;
             if (a.y < b.y) break;
-            m_up[up_count++] = run_edge(a, b, a.y, left, right);
+            m_up[size_t(up_count++)] = run_edge(a, b, a.y, left, right);
         }
-        std::reverse(m_up, m_up + up_count);
-        double top = m_down[0].ay, bottom = m_down[down_count - 1].lower;
-        const RunEdge* down = m_down;
-        const RunEdge* up = m_up;
+        std::reverse(m_up.begin(), m_up.begin() + up_count);
+        double top = m_down[0].ay, bottom = m_down[size_t(down_count - 1)].lower;
+        const RunEdge* down = m_down.data();
+        const RunEdge* up = m_up.data();
         for (int64_t row = first_row; row < end_row; ++row) {
             double* cells = m_cells.data() + size_t((row - m_box.y0) * m_width);
             int64_t full_low = m_width, full_high = -1;
@@ -740,9 +741,9 @@ class CoverageMask {
         int from, to;
     };
     std::vector<SubScanlines> m_ranges;
-    // The two runs of a monotone polygon, as indexes of their edges' first
-    // points.
-    RunEdge m_down[k_monotone_limit], m_up[k_monotone_limit];
+    // The two runs of a monotone polygon, their edges in the order y grows;
+    // on the heap, as a draw block may run deep in the evaluator's stack.
+    std::vector<RunEdge> m_down, m_up;
 };
 
 struct Bounds {
