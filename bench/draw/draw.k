@@ -7,7 +7,7 @@ seed: 42
 rand: func [n] [seed: seed * 1103515245 + 12345 // 2147483648 seed // n]
 colour: does [to tuple! reduce [rand 256 rand 256 rand 256]]
 
-commands: make block! 400000
+commands: make block! 600000  ; room for all 565,004 values: no regrowth midway
 append commands [pen 0.0.0]
 loop 5000 [
     x: rand 452 y: rand 452

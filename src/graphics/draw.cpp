@@ -23,6 +23,13 @@
 // covers fully are counted in a difference array and added once per row, so
 // a row costs its crossings plus its width. Very large masks are processed
 // in bands of rows, the shape's polygons being emitted again for each band.
+//
+// Most polygons drawn are monotone in y (a stroke's quadrilaterals, the round
+// caps, the ellipses, every convex shape): they cross each sub-scanline
+// exactly twice, so they take a path without edge lists or sorting that
+// walks their two runs of edges down the rows. It computes the same
+// crossings and adds to the cells in the same order as the general path, so
+// the pixels are the same to the last bit; only the work differs.
 #include "graphics/draw.h"
 
 #include <algorithm>
@@ -48,6 +55,9 @@ constexpr int k_dash_slots = 8;
 constexpr int k_sub_scanlines = 32;
 // Polygons with at most this many edges skip the active edge list.
 constexpr size_t k_small_polygon = 8;
+// Polygons with at most this many points are tried as monotone ones: the
+// round caps, the ellipses (at most 720 points) and most drawn shapes.
+constexpr int k_monotone_limit = 720;
 // Cells in one band of a coverage mask.
 constexpr int64_t k_band_cells = int64_t(1) << 22;
 // Dash pieces one stroke may cut inside the mask; a pattern finer than that
@@ -141,15 +151,6 @@ struct Canvas {
     void fill(Rgb c) const {
         for (int64_t y = y0; y < y1; ++y) span(x0, x1 - 1, y, c);
     }
-    void blend(int64_t x, int64_t y, double coverage, Rgb c) const {
-        if (!(coverage > 0) || x < x0 || x >= x1 || y < y0 || y >= y1) return;
-        double k = std::min(coverage, 1.0), rest = 1 - k;
-        uint8_t* p = at(x, y);
-        p[0] = round_byte(rest * p[0] + k * c.r);
-        p[1] = round_byte(rest * p[1] + k * c.g);
-        p[2] = round_byte(rest * p[2] + k * c.b);
-        p[3] = round_byte(rest * p[3]);
-    }
 };
 
 // ---- aliased drawing ----------------------------------------------------------
@@ -214,6 +215,20 @@ int64_t first_step_reaching(const BresenhamLine& line, int64_t low, int64_t high
     return low;
 }
 
+// The first step in [low, high] at which the minor axis has moved at least
+// `value` pixels; high + 1 when there is none (the moves never decrease).
+int64_t first_minor_reaching(const BresenhamLine& line, int64_t low, int64_t high, int64_t value) {
+    int64_t end = high + 1;
+    while (low < end) {
+        int64_t mid = low + (end - low) / 2;
+        if (line.minor_at(mid) >= value)
+            end = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
+}
+
 // A thick aliased segment: at every point of Bresenham's line from P to Q a
 // (2k + 1) x (2k + 1) square centred on it is set.
 void thick_segment(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t k,
@@ -223,16 +238,30 @@ void thick_segment(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int
     int64_t first, last;
     if (!visible_steps(line, canvas, k, first, last)) return;
     if (k == 0) {
+        // The minor axis moves monotonically too: cut the steps to those
+        // whose pixel lies inside the canvas, then write without tests.
+        bool x_major = line.dx >= line.dy;
+        int64_t start = x_major ? line.py : line.px, sign = x_major ? line.sy : line.sx;
+        int64_t low = x_major ? canvas.y0 : canvas.x0,
+                high = x_major ? canvas.y1 - 1 : canvas.x1 - 1;
+        // Minor moves m keep the pixel inside when start + sign m is in [low, high].
+        int64_t m_first = sign > 0 ? low - start : start - high;
+        int64_t m_last = sign > 0 ? high - start : start - low;
+        first = first_minor_reaching(line, first, last, m_first);
+        last = first_minor_reaching(line, first, last, m_last + 1) - 1;
+        if (first > last) return;
         // From the first visible step on, the error term runs as usual: it
         // is dx (1 + moves along y) - dy (1 + moves along x) at any step.
-        int64_t x = line.x_at(first), y = line.y_at(first);
         int64_t error = int64_t(__int128(line.dx) * (1 + line.y_moves(first)) -
                                 __int128(line.dy) * (1 + line.x_moves(first)));
+        uint8_t* p = canvas.at(line.x_at(first), line.y_at(first));
+        ptrdiff_t step_x = line.sx * ptrdiff_t(k_pixel_bytes);
+        ptrdiff_t step_y = line.sy * ptrdiff_t(canvas.image->width) * ptrdiff_t(k_pixel_bytes);
         for (int64_t t = first; t <= last; ++t) {
-            canvas.set(x, y, colour);
+            p[0] = colour.r, p[1] = colour.g, p[2] = colour.b, p[3] = 0;
             int64_t twice = 2 * error;
-            if (twice > -line.dy) error -= line.dy, x += line.sx;
-            if (twice < line.dx) error += line.dx, y += line.sy;
+            if (twice > -line.dy) error -= line.dy, p += step_x;
+            if (twice < line.dx) error += line.dx, p += step_y;
         }
         return;
     }
@@ -336,6 +365,7 @@ class CoverageMask {
             std::max(m_box.y0, int64_t(std::floor(std::max(min_y, -1.0 + m_box.y0))));
         int64_t end_row = std::min(m_box.y1, int64_t(std::ceil(std::min(max_y, 1.0 + m_box.y1))));
         if (first_row >= end_row) return;
+        if (add_monotone(points, count, first_row, end_row)) return;
         m_left_origin = first_row;
         m_left_used = false;
         m_edges.clear();
@@ -382,14 +412,30 @@ class CoverageMask {
 
     // Blends every covered cell into the canvas (when `blend` is set) and
     // clears the cells again; only the touched run of each row is visited.
+    // The mask lies inside the canvas, so no cell needs the bounds test; a
+    // cell covered fully takes the colour outright, which is what blending
+    // with coverage 1 gives.
     void finish(const Canvas& canvas, Rgb colour, bool blend) {
         for (int64_t r = 0; r < m_box.y1 - m_box.y0; ++r) {
             double* cells = m_cells.data() + size_t(r * m_width);
-            for (int64_t m = m_row_low[size_t(r)]; m < m_row_high[size_t(r)]; ++m) {
-                if (blend && cells[m] > 0)
-                    canvas.blend(m_box.x0 + m, m_box.y0 + r, cells[m], colour);
-                cells[m] = 0;
+            int64_t low = m_row_low[size_t(r)], high = m_row_high[size_t(r)];
+            if (low >= high) continue;
+            if (blend) {
+                uint8_t* p = canvas.at(m_box.x0 + low, m_box.y0 + r);
+                for (int64_t m = low; m < high; ++m, p += k_pixel_bytes) {
+                    double c = cells[m];
+                    if (c >= 1) {
+                        p[0] = colour.r, p[1] = colour.g, p[2] = colour.b, p[3] = 0;
+                    } else if (c > 0) {
+                        double rest = 1 - c;
+                        p[0] = round_byte(rest * p[0] + c * colour.r);
+                        p[1] = round_byte(rest * p[1] + c * colour.g);
+                        p[2] = round_byte(rest * p[2] + c * colour.b);
+                        p[3] = round_byte(rest * p[3]);
+                    }
+                }
             }
+            std::fill(cells + low, cells + high, 0.0);
         }
     }
 
@@ -503,6 +549,129 @@ class CoverageMask {
                 add_span(cells, from, double(m_box.x1), full_low, full_high, touched_low,
                          touched_high);
         }
+        add_full_cells(cells, full_low, full_high);
+    }
+
+    // A polygon whose vertices' y goes down one run of edges and back up
+    // the other (every convex polygon: a stroke's quadrilaterals, the caps,
+    // the ellipses) crosses each sub-scanline within its height exactly
+    // twice, once in each direction, so the winding is non-zero exactly
+    // between the two crossings. Such a polygon skips the edge lists and
+    // the sorting: each sub-scanline finds its two edges by walking the two
+    // runs downwards and adds the one span between their crossings, cut to
+    // the mask. The crossings, the cells' additions and their order are
+    // those of the general path. False (nothing done) for other polygons.
+    bool add_monotone(const Point* points, int count, int64_t first_row, int64_t end_row) {
+        if (count > k_monotone_limit) return false;
+        // The first non-horizontal edge after a change of vertical
+        // direction starts a run; a monotone polygon has exactly two runs.
+        int sign_changes = 0, last_sign = 0, first_sign = 0;
+        int down_start = -1, up_start = -1;
+        for (int i = 0; i < count; ++i) {
+            double ay = points[i].y, by = points[(i + 1) % count].y;
+            if (ay == by) continue;
+            int sign = ay < by ? 1 : -1;
+            if (first_sign == 0) first_sign = sign;
+            if (sign != last_sign) {
+                if (last_sign != 0) ++sign_changes;
+                (sign > 0 ? down_start : up_start) = i;
+            }
+            last_sign = sign;
+        }
+        if (first_sign == 0) return true;  // flat: crosses no sub-scanline
+        if (last_sign != first_sign) ++sign_changes;
+        if (sign_changes != 2) return false;
+        // The runs as edge lists in the order y grows: the down run forwards
+        // from its start, the up run backwards from the end of its stretch.
+        double left = double(m_box.x0), right = double(m_box.x1);
+        if (m_down.size() < size_t(count)) m_down.resize(size_t(count)), m_up.resize(size_t(count));
+        int down_count = 0, up_count = 0;
+        for (int k = 0, i = down_start; k < count; ++k, i = (i + 1) % count) {
+            const Point& a = points[i];
+            const Point& b = points[(i + 1) % count];
+            if (a.y == b.y) continue;
+            if (a.y > b.y) break;
+            m_down[size_t(down_count++)] = run_edge(a, b, b.y, left, right);
+        }
+        for (int k = 0, i = up_start; k < count; ++k, i = (i + 1) % count) {
+            const Point& a = points[i];
+            const Point& b = points[(i + 1) % count];
+            if (a.y == b.y) continue;
+            if (a.y < b.y) break;
+            m_up[size_t(up_count++)] = run_edge(a, b, a.y, left, right);
+        }
+        std::reverse(m_up.begin(), m_up.begin() + up_count);
+        double top = m_down[0].ay, bottom = m_down[size_t(down_count - 1)].lower;
+        const RunEdge* down = m_down.data();
+        const RunEdge* up = m_up.data();
+        for (int64_t row = first_row; row < end_row; ++row) {
+            double* cells = m_cells.data() + size_t((row - m_box.y0) * m_width);
+            int64_t full_low = m_width, full_high = -1;
+            int64_t touched_low = m_row_low[size_t(row - m_box.y0)];
+            int64_t touched_high = m_row_high[size_t(row - m_box.y0)];
+            int from = first_sub_scanline(row, top), end = first_sub_scanline(row, bottom);
+            if (from >= end) continue;
+            // The crossings of the row's sub-scanlines with each run first,
+            // then the spans between them.
+            double xs1[k_sub_scanlines], xs2[k_sub_scanlines];
+            down = run_crossings(down, row, from, end, left, right, xs1);
+            up = run_crossings(up, row, from, end, left, right, xs2);
+            for (int j = from; j < end; ++j) {
+                double x1 = std::min(xs1[j], xs2[j]), x2 = std::max(xs1[j], xs2[j]);
+                add_span(cells, std::max(x1, left), std::min(x2, right), full_low, full_high,
+                         touched_low, touched_high);
+            }
+            m_row_low[size_t(row - m_box.y0)] = touched_low;
+            m_row_high[size_t(row - m_box.y0)] = touched_high;
+            add_full_cells(cells, full_low, full_high);
+        }
+        return true;
+    }
+
+    // An edge of a monotone polygon from A to B: what its crossings need,
+    // the lower end's y, and whether it lies wholly left (-1) or right (1)
+    // of the mask.
+    struct RunEdge {
+        double ax, ay, dx, dy, lower;
+        int side;
+
+        // Where the edge crosses the sub-scanline at y: the general path's
+        // expression, except that, as there, an edge wholly left of the
+        // mask counts as crossing left of it and one wholly right as
+        // crossing right of it, whatever the rounding of the crossing.
+        double crossing(double y, double left, double right) const {
+            if (side != 0) return side < 0 ? left - 1 : right;
+            return ax + (y - ay) / dy * dx;
+        }
+    };
+    // Each run's edges tile the height half-open: the edge a sub-scanline
+    // crosses is the first whose lower end is below it. Fills xs[from, end)
+    // with the run's crossings on the row's sub-scanlines; returns the edge
+    // the last one crossed.
+    static const RunEdge* run_crossings(const RunEdge* edge, int64_t row, int from, int end,
+                                        double left, double right, double* xs) {
+        int j = from;
+        for (;;) {
+            int stop = std::min(end, first_sub_scanline(row, edge->lower));
+            if (edge->side != 0) {
+                for (; j < stop; ++j) xs[j] = edge->crossing(sub_scanline_y(row, j), left, right);
+            } else {
+                double ax = edge->ax, ay = edge->ay, dx = edge->dx, dy = edge->dy;
+                for (; j < stop; ++j) xs[j] = ax + (sub_scanline_y(row, j) - ay) / dy * dx;
+            }
+            if (j >= end) return edge;
+            ++edge;
+        }
+    }
+    static RunEdge run_edge(const Point& a, const Point& b, double lower, double left,
+                            double right) {
+        int side = (a.x < left && b.x < left) ? -1 : (a.x >= right && b.x >= right) ? 1 : 0;
+        return {a.x, a.y, b.x - a.x, b.y - a.y, lower, side};
+    }
+
+    // Adds the fully covered cells counted in the difference array to the
+    // row and clears the array.
+    void add_full_cells(double* cells, int64_t full_low, int64_t full_high) {
         if (full_high < 0) return;
         int64_t count = 0;
         for (int64_t m = full_low; m <= full_high; ++m) {
@@ -528,6 +697,9 @@ class CoverageMask {
     // Adds the span [a, b) (absolute x, inside the mask) to the row: each
     // cell gets its overlap with the span over 32. Fully covered cells go to
     // the difference array `m_full` (cell indexes relative to the mask).
+    // The two end cells are always written, an end the span does not cut
+    // getting 0 (which leaves the cell as it was), so that thin spans cost
+    // no unpredictable branches.
     void add_span(double* cells, double a, double b, int64_t& full_low, int64_t& full_high,
                   int64_t& touched_low, int64_t& touched_high) {
         if (!(b > a)) return;
@@ -536,16 +708,13 @@ class CoverageMask {
         int64_t ra = ma - m_box.x0, rb = mb - m_box.x0;
         touched_low = std::min(touched_low, ra);
         touched_high = std::max(touched_high, std::min(rb + 1, m_width));
-        if (ma == mb) {
-            cells[ra] += (b - a) / k_sub_scanlines;
-            return;
-        }
-        int64_t full_from = ra;
-        if (a > double(ma)) {
-            cells[ra] += (double(ma + 1) - a) / k_sub_scanlines;
-            full_from = ra + 1;
-        }
-        if (b > double(mb)) cells[rb] += (b - double(mb)) / k_sub_scanlines;
+        // Multiplying by 1 or 0 selects a term exactly, without a branch.
+        bool one_cell = ma == mb, cut_start = a > double(ma);
+        double first = (std::min(b, double(ma + 1)) - a) * double(one_cell || cut_start);
+        double last = (b - double(mb)) * double(!one_cell);
+        cells[ra] += first / k_sub_scanlines;
+        cells[std::min(rb, m_width - 1)] += last / k_sub_scanlines;
+        int64_t full_from = cut_start ? ra + 1 : ra;
         if (full_from < rb) {
             m_full[size_t(full_from)] += 1;
             m_full[size_t(rb)] -= 1;
@@ -572,6 +741,9 @@ class CoverageMask {
         int from, to;
     };
     std::vector<SubScanlines> m_ranges;
+    // The two runs of a monotone polygon, their edges in the order y grows;
+    // on the heap, as a draw block may run deep in the evaluator's stack.
+    std::vector<RunEdge> m_down, m_up;
 };
 
 struct Bounds {

@@ -132,3 +132,17 @@ img: draw 21x21 [pen none fill-pen 255.0.0 spline closed 3x3 17x3 17x17 3x17]
 print [px img 10 10 px img 1 1]                       ; expect: 255.0.0.0 0.0.0.0
 img: draw 21x21 [pen 255.0.0 curve 1x10 7x4 13x16 19x10]
 print [px img 1 10 px img 19 10 px img 10 19]         ; expect: 117.0.0.0 117.0.0.0 0.0.0.0
+
+; convex shapes take a shorter path through the rasterizer than other
+; polygons; a zero-width spike inside makes the same shape take the general
+; one, and both must give the same pixels, also where the clip cuts the
+; shape on both sides (edges wholly left or right of the visible part)
+same-pixels?: func [a b] [
+    repeat i length? a [if not equal? pick a i pick b i [return false]]
+    true
+]
+shape: [pen none fill-pen 255.0.0 clip 3x0 16x24 polygon 1x3 20x1 22x18 6x22]
+spiked: [pen none fill-pen 255.0.0 clip 3x0 16x24 polygon 1x3 20x1 22x18 6x22 6x15 6x22]
+img: draw 24x24 shape
+print [same-pixels? img draw 24x24 spiked px img 10 10 px img 10 2 px img 2 10]
+; expect: true 255.0.0.0 114.0.0.0 0.0.0.0
