@@ -378,6 +378,10 @@ const char* const k_native_order[] = {
     "values-of",
     "body-of",
     "spec-of",
+    // Natives of our own beyond the reference table come last, so the rows
+    // above keep their numbers.
+    "read-clipboard",
+    "write-clipboard",
 };
 
 constexpr int k_fixed_rows = int(sizeof(k_native_order) / sizeof(k_native_order[0]));
