@@ -367,6 +367,18 @@ __attribute__((noinline)) Value eval_path(const Value& path, const Value& block,
         return gather_and_call(v.callable, block, position);
     }
     for (int32_t i = 1; i < length; i++) {
+        if (v.type == Type::Object && elements[i].type == Type::Word) {
+            // A field of an object, the most common step.
+            Symbol* name = elements[i].word.symbol;
+            const Value* found = scope_find(v.object, name);
+            if (!found) raise_error("no-field", name->name);
+            v = *found;
+            if (is_function_type(v.type) && v.callable) {
+                take_refinements(elements, i + 1, length);
+                return gather_and_call(v.callable, block, position);
+            }
+            continue;
+        }
         Value selector = selector_of(elements[i]);
         bool from_object = v.type == Type::Object;
         SelectFault fault;
