@@ -12,6 +12,7 @@ cost one indirect jump.
 
     python3 tools/gen-lazy-stubs.py cmake/lazy_symbols.txt OUTPUT.S
 """
+import os
 import sys
 
 
@@ -82,6 +83,7 @@ def main(argv):
     if len(libraries) > 255:
         sys.exit("too many libraries")
     text = generate(libraries, symbols)
+    os.makedirs(os.path.dirname(os.path.abspath(argv[2])), exist_ok=True)
     with open(argv[2], "w") as f:
         f.write(text)
     return 0
