@@ -217,7 +217,7 @@ bool is_nested_block(Type t) {
 // of blocks, and a function made in a loop binds its body every time), a
 // hash set past that.
 class SeenSeries {
-public:
+   public:
     // True when `s` was not seen before (it is then remembered).
     bool insert(Series* s) {
         if (!overflow_.empty()) return overflow_.insert(s).second;
@@ -231,7 +231,7 @@ public:
         return overflow_.insert(s).second;
     }
 
-private:
+   private:
     static constexpr int k_inline = 16;
     Series* inline_[k_inline];
     int count_ = 0;
@@ -240,7 +240,7 @@ private:
 
 // Series still to visit: a stack kept inline until it grows past a few.
 class PendingSeries {
-public:
+   public:
     void push(Series* s) {
         if (count_ < k_inline)
             inline_[count_++] = s;
@@ -257,7 +257,7 @@ public:
         return inline_[--count_];
     }
 
-private:
+   private:
     static constexpr int k_inline = 16;
     Series* inline_[k_inline];
     int count_ = 0;
