@@ -604,15 +604,18 @@ Value eval_term(const Value& block, int32_t& position) {
         g_eval.located_series = block.series;
         g_eval.located_position = position;
     }
-    Value v = *block_at(block, position++);
+    const Value& cell = *block_at(block, position++);
+    // Words are read in place; what evaluates further works on a copy, since
+    // the evaluation may change the block under it.
+    if (cell.type == Type::Word) {
+        Value* found = lookup_word(cell);
+        if (!found) not_defined_with_diagnostic(cell, block, position);
+        if (is_function_type(found->type) && found->callable)
+            return gather_and_call(found->callable, block, position);
+        return *found;
+    }
+    Value v = cell;
     switch (v.type) {
-        case Type::Word: {
-            Value* found = lookup_word(v);
-            if (!found) not_defined_with_diagnostic(v, block, position);
-            if (is_function_type(found->type) && found->callable)
-                return gather_and_call(found->callable, block, position);
-            return *found;
-        }
         case Type::SetWord: {
             Value result = eval_expr(block, position);
             trace_set_word(v);
