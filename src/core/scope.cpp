@@ -11,11 +11,18 @@
 
 namespace kelvo {
 
-uint64_t g_scope_epoch = 1;
 Scope* g_root_scope = nullptr;
 Scope* g_current_scope = nullptr;
 
 namespace {
+
+uint64_t g_last_version = 0;
+
+// A scope's entries, storage or parent changed: lookups cached through it
+// no longer hold.
+inline void bump_version(Scope* s) {
+    s->version = ++g_last_version;
+}
 
 // Scopes up to this size are searched linearly; larger ones get an index.
 constexpr int32_t k_index_threshold = 12;
@@ -50,8 +57,8 @@ void index_rebuild(Scope* s) {
 
 Scope* scope_new(Scope* parent, int32_t capacity) {
     if (capacity < 1) capacity = 1;
-    g_scope_epoch++;
     Scope* s = gc_new<Scope>();
+    bump_version(s);
     s->capacity = capacity;
     s->names = static_cast<Symbol**>(gc_alloc_bytes(sizeof(Symbol*) * size_t(capacity)));
     s->folded = static_cast<Symbol**>(gc_alloc_bytes(sizeof(Symbol*) * size_t(capacity)));
@@ -85,12 +92,30 @@ Value* scope_find(Scope* s, Symbol* name) {
 
 void scope_reparent(Scope* s, Scope* parent) {
     s->parent = parent;
-    g_scope_epoch++;
+    bump_version(s);
 }
 
 Value* scope_find_chain_uncached(Scope* s, Symbol* name) {
     for (; s; s = s->parent)
         if (Value* v = scope_find(s, name)) return v;
+    return nullptr;
+}
+
+Value* scope_find_chain_caching(Scope* start, Symbol* name) {
+    int32_t depth = 0;
+    uint64_t versions[k_cached_depth + 1];
+    for (Scope* s = start; s; s = s->parent, depth++) {
+        if (depth <= k_cached_depth) versions[depth] = s->version;
+        if (Value* v = scope_find(s, name)) {
+            if (depth <= k_cached_depth) {
+                name->cache_scope = start;
+                name->cache_value = v;
+                name->cache_depth = depth;
+                for (int32_t k = 0; k <= depth; k++) name->cache_versions[k] = versions[k];
+            }
+            return v;
+        }
+    }
     return nullptr;
 }
 
@@ -109,7 +134,7 @@ Value* scope_append(Scope* s, Symbol* name, const Value& v) {
         s->values = values;
         s->capacity = capacity;
     }
-    g_scope_epoch++;
+    bump_version(s);
     int32_t position = s->count++;
     s->names[position] = name;
     s->folded[position] = name->folded;
@@ -135,7 +160,7 @@ Value* scope_set(Scope* s, Symbol* name, const Value& v) {
 
 void scope_truncate(Scope* s, int32_t count) {
     if (count >= s->count) return;
-    g_scope_epoch++;
+    bump_version(s);
     for (int32_t i = count; i < s->count; i++) clear_value(s->values[i]);
     s->count = count;
     if (s->index) {
@@ -152,8 +177,17 @@ Value* lookup_word(const Value& word) {
 }
 
 void assign_set_word(const Value& word, const Value& v) {
-    if (word.word.binding) {
-        scope_set(word.word.binding, word.word.symbol, v);
+    if (Scope* binding = word.word.binding) {
+        // The cached chain lookup answers the common case: the name is an
+        // entry of the scope the word is bound to.
+        Value* slot = scope_find_chain(binding, word.word.symbol);
+        auto at = reinterpret_cast<uintptr_t>(slot);
+        auto from = reinterpret_cast<uintptr_t>(binding->values);
+        if (slot && at >= from && at < from + sizeof(Value) * size_t(binding->count)) {
+            *slot = v;
+            return;
+        }
+        scope_set(binding, word.word.symbol, v);
         return;
     }
     if (Value* slot = scope_find_chain(g_current_scope, word.word.symbol)) {
@@ -179,22 +213,74 @@ bool is_nested_block(Type t) {
            t == Type::GetPath || t == Type::LitPath;
 }
 
+// The series a walk has met: a few kept inline (most bodies nest a handful
+// of blocks, and a function made in a loop binds its body every time), a
+// hash set past that.
+class SeenSeries {
+   public:
+    // True when `s` was not seen before (it is then remembered).
+    bool insert(Series* s) {
+        if (!overflow_.empty()) return overflow_.insert(s).second;
+        for (int i = 0; i < count_; i++)
+            if (inline_[i] == s) return false;
+        if (count_ < k_inline) {
+            inline_[count_++] = s;
+            return true;
+        }
+        overflow_.insert(inline_, inline_ + count_);
+        return overflow_.insert(s).second;
+    }
+
+   private:
+    static constexpr int k_inline = 16;
+    Series* inline_[k_inline];
+    int count_ = 0;
+    std::unordered_set<Series*> overflow_;
+};
+
+// Series still to visit: a stack kept inline until it grows past a few.
+class PendingSeries {
+   public:
+    void push(Series* s) {
+        if (count_ < k_inline)
+            inline_[count_++] = s;
+        else
+            overflow_.push_back(s);
+    }
+    bool empty() const { return count_ == 0 && overflow_.empty(); }
+    Series* pop() {
+        if (!overflow_.empty()) {
+            Series* s = overflow_.back();
+            overflow_.pop_back();
+            return s;
+        }
+        return inline_[--count_];
+    }
+
+   private:
+    static constexpr int k_inline = 16;
+    Series* inline_[k_inline];
+    int count_ = 0;
+    std::vector<Series*> overflow_;
+};
+
 // Visits every series reachable through nested blocks once, so shared and
 // cyclic structures cost time in proportion to their size. `visit` returns
 // true to stop the walk early.
 template <typename Visit>
 void walk_series_once(Series* root, Visit visit) {
     if (!root) return;
-    std::vector<Series*> pending{root};
-    std::unordered_set<Series*> seen{root};
+    PendingSeries pending;
+    pending.push(root);
+    SeenSeries seen;
+    seen.insert(root);
     while (!pending.empty()) {
-        Series* s = pending.back();
-        pending.pop_back();
+        Series* s = pending.pop();
         Value* values = series_values(s);
         for (int32_t i = 0; i < s->length; i++) {
             Value& v = values[i];
             if (is_nested_block(v.type)) {
-                if (v.series && seen.insert(v.series).second) pending.push_back(v.series);
+                if (v.series && seen.insert(v.series)) pending.push(v.series);
             } else if (visit(v)) {
                 return;
             }
@@ -213,7 +299,7 @@ void bind_walk(Series* s, Scope* scope, ShouldBind should_bind) {
 }
 
 // The first binding met depth-first, in element order.
-Scope* find_walk(Series* s, std::unordered_set<Series*>& seen, int depth) {
+Scope* find_walk(Series* s, SeenSeries& seen, int depth) {
     if (!s || depth > 2000) return nullptr;
     Value* values = series_values(s);
     for (int32_t i = 0; i < s->length; i++) {
@@ -225,7 +311,7 @@ Scope* find_walk(Series* s, std::unordered_set<Series*>& seen, int depth) {
                 if (v.word.binding) return v.word.binding;
                 break;
             default:
-                if (is_nested_block(v.type) && v.series && seen.insert(v.series).second)
+                if (is_nested_block(v.type) && v.series && seen.insert(v.series))
                     if (Scope* found = find_walk(v.series, seen, depth + 1)) return found;
                 break;
         }
@@ -253,7 +339,8 @@ void bind_block_names(const Value& block, Scope* scope, Symbol* const* names, in
 
 Scope* find_binding(const Value& block) {
     if (!is_value_series_type(block.type)) return nullptr;
-    std::unordered_set<Series*> seen{block.series};
+    SeenSeries seen;
+    seen.insert(block.series);
     return find_walk(block.series, seen, 0);
 }
 

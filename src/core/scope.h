@@ -12,10 +12,15 @@
 // lookup is valid only until the next append to that scope.
 //
 // Chain lookups are cached per symbol. The result of searching a chain from
-// a given scope changes only when some scope gains or loses entries or a new
-// scope is made (a recycled address must not match an old cache entry), so
-// every such change bumps `g_scope_epoch`, which invalidates every cache
-// entry at once. Overwriting a value in place keeps cached pointers valid.
+// a given scope changes only when a scope on the way to the one that held the
+// name gains or loses entries, moves its cells or changes its parent. Each
+// scope carries a version, drawn from one counter when the scope is made and
+// again at each such change, so versions are never reused, not even by a
+// scope made at a recycled address; a cache entry keeps the versions of the
+// scopes it passed and holds while they all still have them. Making or
+// changing one scope (an object, a `use` block, a function) leaves the
+// entries that never passed it valid. Overwriting a value in place keeps
+// cached pointers valid.
 #pragma once
 
 #include <cstdint>
@@ -43,25 +48,30 @@ struct Scope {
     // A function's frame: its entries are the function's arguments,
     // refinements and locals.
     bool function_frame;
+    // Changes whenever the entries, their storage or the parent change.
+    uint64_t version;
 };
 
-extern uint64_t g_scope_epoch;
+// Chain lookups cache results found at most this many parents up.
+constexpr int32_t k_cached_depth = 3;
+static_assert(sizeof(Symbol::cache_versions) / sizeof(uint64_t) == k_cached_depth + 1,
+              "a symbol caches one version per scope passed");
 
 Scope* scope_new(Scope* parent, int32_t capacity = 16);
 // Changes a scope's parent (invalidating cached chain lookups).
 void scope_reparent(Scope* scope, Scope* parent);
 Value* scope_find(Scope* scope, Symbol* name);
 Value* scope_find_chain_uncached(Scope* scope, Symbol* name);
+Value* scope_find_chain_caching(Scope* scope, Symbol* name);
 inline Value* scope_find_chain(Scope* scope, Symbol* name) {
-    if (name->cache_scope == scope && name->cache_epoch == g_scope_epoch && scope)
-        return name->cache_value;
-    Value* found = scope_find_chain_uncached(scope, name);
-    if (found) {
-        name->cache_scope = scope;
-        name->cache_value = found;
-        name->cache_epoch = g_scope_epoch;
+    if (name->cache_scope == scope && scope) {
+        int32_t depth = name->cache_depth;
+        const Scope* s = scope;
+        int32_t k = 0;
+        for (; k <= depth && s && s->version == name->cache_versions[k]; k++) s = s->parent;
+        if (k > depth) return name->cache_value;
     }
-    return found;
+    return scope_find_chain_caching(scope, name);
 }
 // Position of the last entry named `name` in this scope only, or -1.
 int32_t scope_position(Scope* scope, Symbol* name);

@@ -55,7 +55,7 @@ Symbol* create(std::string_view name) {
     s->folded = s;
     s->cache_scope = nullptr;
     s->cache_value = nullptr;
-    s->cache_epoch = 0;
+    s->cache_depth = -1;
     return s;
 }
 

@@ -23,10 +23,13 @@ struct Symbol {
     uint32_t hash;   // hash of the folded spelling
     Symbol* folded;  // symbol of the lower-case spelling (may be itself)
     // One-entry lookup cache (see scope.h): where a chain search starting at
-    // `cache_scope` found this name, valid while the scope epoch is unchanged.
+    // `cache_scope` found this name, `cache_depth` scopes up the chain, and
+    // the versions of the scopes from the start to that one when it was
+    // found. Valid while each of those scopes keeps its version.
     Scope* cache_scope;
     Value* cache_value;
-    uint64_t cache_epoch;
+    int32_t cache_depth;
+    uint64_t cache_versions[4];
 };
 
 Symbol* intern(std::string_view name);

@@ -24,8 +24,13 @@
 // many fields in a boxed `ErrorRecord` so the cell stays small.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kelvo {
 
@@ -166,52 +171,52 @@ const char* type_name(int id);
 inline void clear_value(Value& v) {
     std::memset(&v, 0, sizeof v);
 }
-inline Value none_value() {
+// A cell made of its header word (type id in the low byte, the other header
+// bytes zero) and its three payload words, written as two 16-byte stores:
+// cells are copied 16 bytes at a time, and a copy that reads back a cell
+// written byte- and word-wise cannot take the stored data directly.
+static_assert(std::endian::native == std::endian::little, "cell_of lays out words little-endian");
+inline Value cell_of(Type t, uint64_t p0, uint64_t p1 = 0, uint64_t p2 = 0) {
     Value v;
-    clear_value(v);
+#if defined(__SSE2__)
+    __m128i low = _mm_set_epi64x(static_cast<long long>(p0), static_cast<long long>(t));
+    __m128i high = _mm_set_epi64x(static_cast<long long>(p2), static_cast<long long>(p1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&v), low);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&v) + 1, high);
+#else
+    const uint64_t words[4] = {uint64_t(t), p0, p1, p2};
+    std::memcpy(&v, words, sizeof v);
+#endif
     return v;
+}
+inline uint64_t bits_of(double d) {
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+inline Value none_value() {
+    return cell_of(Type::None, 0);
 }
 inline Value unset_value() {
-    Value v = none_value();
-    v.type = Type::Unset;
-    return v;
+    return cell_of(Type::Unset, 0);
 }
 inline Value logic_value(bool flag) {
-    Value v = none_value();
-    v.type = Type::Logic;
-    v.logic = flag ? 1 : 0;
-    return v;
+    return cell_of(Type::Logic, flag ? 1 : 0);
 }
 inline Value integer_value(int64_t n) {
-    Value v = none_value();
-    v.type = Type::Integer;
-    v.integer = n;
-    return v;
+    return cell_of(Type::Integer, uint64_t(n));
 }
 inline Value decimal_value(double d) {
-    Value v = none_value();
-    v.type = Type::Decimal;
-    v.decimal = d;
-    return v;
+    return cell_of(Type::Decimal, bits_of(d));
 }
 inline Value char_value(uint8_t c) {
-    Value v = none_value();
-    v.type = Type::Char;
-    v.ch = c;
-    return v;
+    return cell_of(Type::Char, c);
 }
 inline Value pair_value(int64_t x, int64_t y) {
-    Value v = none_value();
-    v.type = Type::Pair;
-    v.pair.x = x;
-    v.pair.y = y;
-    return v;
+    return cell_of(Type::Pair, uint64_t(x), uint64_t(y));
 }
 inline Value money_value(int64_t ten_thousandths) {
-    Value v = none_value();
-    v.type = Type::Money;
-    v.money = ten_thousandths;
-    return v;
+    return cell_of(Type::Money, uint64_t(ten_thousandths));
 }
 inline Value time_value(int64_t seconds, int32_t nanos) {
     Value v = none_value();

@@ -194,6 +194,7 @@ namespace {
 
 int g_do_index = -2;
 int g_make_index = -2;
+constexpr int32_t k_small_call = 8;
 
 Value fetch_by_kind(ParamKind kind, const Value& block, int32_t& position) {
     switch (kind) {
@@ -250,8 +251,12 @@ struct NativeRestore {
     ~NativeRestore() { g_current_native = previous; }
 };
 
+// The native table never changes once in use, so its rows are read in place.
+const NativeEntry* g_native_rows = nullptr;
+
 Value call_native(Callable* c, Value* slots, int count) {
-    const NativeEntry* row = c->native_index >= 0 ? &native_row(c->native_index) : nullptr;
+    if (!g_native_rows) g_native_rows = &native_row(0);
+    const NativeEntry* row = c->native_index >= 0 ? &g_native_rows[c->native_index] : nullptr;
     if (!row || !row->handler) raise_error("native-not-implemented", c->name ? c->name->name : "?");
     // Handlers may read every slot their spec declares: pad short calls with none.
     int total = c->slot_total > count ? c->slot_total : count;
@@ -271,10 +276,21 @@ Value call_native(Callable* c, Value* slots, int count) {
 }  // namespace
 
 Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
-    Symbol* pending[k_max_pending_refinements];
     int pending_count = g_pending_refinement_count;
-    std::memcpy(pending, g_pending_refinements, sizeof(Symbol*) * size_t(pending_count));
-    g_pending_refinement_count = 0;
+    // The common case of a function: positional arguments only, gathered
+    // into room on this frame.
+    if (pending_count == 0 && !c->is_native && c->refinement_count == 0 &&
+        c->slot_total <= k_small_call && c->arg_count == c->slot_total) {
+        Value slots[k_small_call];
+        int32_t n = c->slot_total;
+        for (int32_t i = 0; i < n; i++) slots[i] = fetch_by_kind(c->args[i].kind, block, position);
+        return call_callable(c, slots, n);
+    }
+    Symbol* pending[k_max_pending_refinements];
+    if (pending_count > 0) {
+        std::memcpy(pending, g_pending_refinements, sizeof(Symbol*) * size_t(pending_count));
+        g_pending_refinement_count = 0;
+    }
 
     if (c->is_native) {
         if (g_do_index == -2) {
@@ -350,8 +366,10 @@ struct FrameRestore {
     Scope* previous;
     Callable* previous_function;
     ~FrameRestore() {
-        for (int32_t i = 0; i < saved_count && i < scope->count; i++) scope->values[i] = saved[i];
-        scope_truncate(scope, saved_count);
+        int32_t kept = saved_count < scope->count ? saved_count : scope->count;
+        if (kept > 0)
+            std::memcpy(static_cast<void*>(scope->values), saved, sizeof(Value) * size_t(kept));
+        if (saved_count < scope->count) scope_truncate(scope, saved_count);
         g_current_scope = previous;
         g_current_function = previous_function;
     }

@@ -367,6 +367,18 @@ __attribute__((noinline)) Value eval_path(const Value& path, const Value& block,
         return gather_and_call(v.callable, block, position);
     }
     for (int32_t i = 1; i < length; i++) {
+        if (v.type == Type::Object && elements[i].type == Type::Word) {
+            // A field of an object, the most common step.
+            Symbol* name = elements[i].word.symbol;
+            const Value* found = scope_find(v.object, name);
+            if (!found) raise_error("no-field", name->name);
+            v = *found;
+            if (is_function_type(v.type) && v.callable) {
+                take_refinements(elements, i + 1, length);
+                return gather_and_call(v.callable, block, position);
+            }
+            continue;
+        }
         Value selector = selector_of(elements[i]);
         bool from_object = v.type == Type::Object;
         SelectFault fault;
@@ -592,15 +604,18 @@ Value eval_term(const Value& block, int32_t& position) {
         g_eval.located_series = block.series;
         g_eval.located_position = position;
     }
-    Value v = *block_at(block, position++);
+    const Value& cell = *block_at(block, position++);
+    // Words are read in place; what evaluates further works on a copy, since
+    // the evaluation may change the block under it.
+    if (cell.type == Type::Word) {
+        Value* found = lookup_word(cell);
+        if (!found) not_defined_with_diagnostic(cell, block, position);
+        if (is_function_type(found->type) && found->callable)
+            return gather_and_call(found->callable, block, position);
+        return *found;
+    }
+    Value v = cell;
     switch (v.type) {
-        case Type::Word: {
-            Value* found = lookup_word(v);
-            if (!found) not_defined_with_diagnostic(v, block, position);
-            if (is_function_type(found->type) && found->callable)
-                return gather_and_call(found->callable, block, position);
-            return *found;
-        }
         case Type::SetWord: {
             Value result = eval_expr(block, position);
             trace_set_word(v);

@@ -123,7 +123,9 @@ TEST_F(ScanTest, HugeTokensAreCutNotFatal) {
     Value word = scan_exact(std::string(1000000, 'a') + " b");
     ASSERT_EQ(word.series->length, 2);
     EXPECT_EQ(series_at(word.series, 0)->word.symbol->length, 510);
-    Value string = scan_exact("\"" + std::string(1000000, 'x'));
+    // (Built with append: GCC 12 at -O3 reports a false -Wrestrict overlap
+    // for a literal + std::string here.)
+    Value string = scan_exact(std::string(1, '"').append(1000000, 'x'));
     EXPECT_EQ(series_at(string.series, 0)->series->length, 1000000);
     // Many `<` with no `>` after them: a tag search per `<` must not make the
     // scan quadratic (this finishes at once when the search is cached).
