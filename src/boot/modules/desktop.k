@@ -546,6 +546,9 @@ layout: func [
                         ly-face/var: ly-var
                         if block? ly-face/init [do bind copy/deep ly-face/init ly-face]
                         if object? ly-face/parent-face [ly-face: ly-face/parent-face]
+                        ; A face that ends up without a size is placed (and
+                        ; shown) at the size the host gives such faces.
+                        if not pair? ly-face/size [ly-face/size: 100x24]
                         if ly-var [set :ly-var ly-face ly-var: none]
                         append ly-pane/pane ly-face
                         if not flag-face? ly-face fixed [
@@ -1676,6 +1679,7 @@ vid-build-list: func [face [object!] /local bl-blocks bl-at] [
     face/row/feel: vid-feel/list-row
     foreach bl-sub face/row/pane [bl-sub/parent-face: face/row bl-sub/feel: vid-feel/subicon]
     if not block? face/data [face/data: either none? face/data [copy []] [reduce [face/data]]]
+    if not pair? face/size [face/size: 100x100]
     face/row/size/x: face/size/x
     face/pane: :vid-list-pane
 ]
