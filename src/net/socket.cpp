@@ -9,6 +9,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -23,6 +24,36 @@ namespace {
 std::unordered_map<int, std::string>& pending_input() {
     static std::unordered_map<int, std::string> table;
     return table;
+}
+
+// The in-memory peer: what each connection still has to send, by handle.
+// Its handles lie above every file descriptor, so they never meet a socket.
+struct MemoryPeer {
+    bool active = false;
+    std::vector<std::string> conversations;
+    size_t next = 0;
+    size_t chunk = 1;
+    int next_handle = 1 << 28;
+    std::unordered_map<int, std::pair<std::string, size_t>> streams;  // bytes, read offset
+};
+
+MemoryPeer& memory_peer() {
+    static MemoryPeer peer;
+    return peer;
+}
+
+bool is_memory_stream(int socket) {
+    return memory_peer().streams.count(socket) != 0;
+}
+
+// The next piece of a memory connection's bytes; false at their end.
+bool memory_receive(int socket, std::string& buffer) {
+    auto& [bytes, offset] = memory_peer().streams[socket];
+    if (offset >= bytes.size()) return false;
+    size_t take = std::min(memory_peer().chunk, bytes.size() - offset);
+    buffer.append(bytes, offset, take);
+    offset += take;
+    return true;
 }
 
 int env_timeout(int fallback) {
@@ -49,6 +80,7 @@ int remaining_ms(Clock::time_point deadline) {
 // Fills the socket's buffer with whatever the peer sends next, waiting until
 // `deadline`. False when the peer closed, failed or stayed silent.
 bool receive_more(int socket, std::string& buffer, Clock::time_point deadline) {
+    if (is_memory_stream(socket)) return memory_receive(socket, buffer);
     char chunk[8192];
     for (;;) {
         struct pollfd waiting = {socket, POLLIN, 0};
@@ -182,9 +214,34 @@ int net_http_timeout_ms() {
     return env_timeout(15000);
 }
 
+void net_set_memory_peer(std::vector<std::string> conversations, size_t chunk) {
+    MemoryPeer& peer = memory_peer();
+    net_clear_memory_peer();
+    peer.active = true;
+    peer.conversations = std::move(conversations);
+    peer.next = 0;
+    peer.next_handle = 1 << 28;
+    peer.chunk = chunk > 0 ? chunk : 1;
+}
+
+void net_clear_memory_peer() {
+    MemoryPeer& peer = memory_peer();
+    for (auto& stream : peer.streams) pending_input().erase(stream.first);
+    peer.streams.clear();
+    peer.conversations.clear();
+    peer.active = false;
+}
+
 int tcp_connect(const std::string& host, int port) {
     if (host.empty() || port < 1 || port > 65535) return -1;
     if (!text_is_command_safe(host)) return -1;
+    if (MemoryPeer& peer = memory_peer(); peer.active) {
+        if (peer.next >= peer.conversations.size()) return -1;
+        int handle = peer.next_handle++;
+        peer.streams[handle] = {std::move(peer.conversations[peer.next++]), 0};
+        pending_input()[handle].clear();
+        return handle;
+    }
     struct addrinfo hints {};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -215,7 +272,7 @@ void net_close(int socket) {
     auto found = pending_input().find(socket);
     if (found == pending_input().end()) return;
     pending_input().erase(found);
-    ::close(socket);
+    if (memory_peer().streams.erase(socket) == 0) ::close(socket);
 }
 
 bool net_socket_open(int socket) {
@@ -226,6 +283,7 @@ bool net_socket_open(int socket) {
 
 bool send_all(int socket, const void* bytes, size_t length) {
     if (!net_socket_open(socket)) return false;
+    if (is_memory_stream(socket)) return true;
     const char* p = static_cast<const char*>(bytes);
     while (length > 0) {
         // MSG_NOSIGNAL: a peer that hung up makes the send fail instead of
@@ -312,6 +370,10 @@ bool recv_all(int socket, std::string& out, int64_t limit) {
             if (int64_t(out.size() + buffer.size()) > limit) return false;
             out += buffer;
             buffer.clear();
+        }
+        if (is_memory_stream(socket)) {
+            if (!memory_receive(socket, buffer)) return true;
+            continue;
         }
         char chunk[8192];
         struct pollfd waiting = {socket, POLLIN, 0};

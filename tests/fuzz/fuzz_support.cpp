@@ -20,6 +20,15 @@ namespace kelvo {
 void init_stack_guard(void* base);
 }
 
+// AddressSanitizer's defaults for these programs: a smaller quarantine of
+// freed memory (a use after free is still caught while the block waits
+// there, and millions of inputs no longer cycle through 256 MB of fresh
+// pages) and shorter allocation stacks, which every allocation records.
+// ASAN_OPTIONS still overrides them.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=32:malloc_context_size=10";
+}
+
 namespace kelvo::fuzz {
 
 namespace {
@@ -87,6 +96,11 @@ constexpr const char* k_refused[] = {
     "rm",
 };
 
+// Passes all loops of one input may make together (each loop also stops
+// at K2_LOOP_LIMIT passes): nested loops would otherwise multiply their caps
+// into work that is bounded but takes minutes.
+constexpr int64_t k_loop_budget = 20000;
+
 // Collector heap past which an input's allocation raises "no-memory".
 constexpr size_t k_heap_cap = size_t(1) << 30;
 
@@ -137,11 +151,11 @@ void restore_root_scope() {
 
 }  // namespace
 
-void boot_interpreter() {
+void boot_interpreter(Boot kind) {
     static bool booted = false;
     if (booted) return;
     booted = true;
-    setenv("K2_SKIP_VIEW", "1", 1);
+    if (kind == Boot::Plain) setenv("K2_SKIP_VIEW", "1", 1);
     setenv("K2_LOOP_LIMIT", "100", 1);
     gc_init();
     init_stack_guard(stack_top());
@@ -155,6 +169,7 @@ void boot_interpreter() {
 
 void run_input(void (*work)(void*), void* context) {
     boot_interpreter();
+    set_loop_budget(k_loop_budget);
     try {
         ErrorTrap trap;
         work(context);
@@ -162,6 +177,7 @@ void run_input(void (*work)(void*), void* context) {
     } catch (const ThrowSignal&) {
     } catch (const QuitSignal&) {
     }
+    set_loop_budget(-1);
     g_pending_exit = ExitNone;
     if (g_evaluated && g_root_values) restore_root_scope();
     g_evaluated = false;
