@@ -14,6 +14,7 @@
 #include "core/symbol.h"
 #include "eval/error.h"
 #include "eval/eval.h"
+#include "net/socket.h"
 #include "text/text.h"
 
 namespace kelvo {
@@ -33,7 +34,8 @@ namespace kelvo::fuzz {
 
 namespace {
 
-// Words whose values reach outside the process: files and directories,
+// Words whose values reach outside the process: files and directories
+// (the questions about them too: on a URL they ask a server),
 // processes and the shell, the network and ports, native libraries,
 // windows and requesters, the console's input, sleeping, quitting, and the
 // two natives that would bind a fresh native to any of these by name.
@@ -51,6 +53,11 @@ constexpr const char* k_refused[] = {
     "create-link",
     "read",
     "load",
+    "exists?",
+    "dir?",
+    "size?",
+    "modified?",
+    "info?",
     "open",
     "close",
     "read-io",
@@ -161,6 +168,11 @@ void boot_interpreter(Boot kind) {
     init_stack_guard(stack_top());
     boot();
     GC_set_max_heap_size(k_heap_cap);
+    // Collect when the inputs since the last collection allocated as much
+    // as the heap holds, not a quarter of it: what boot left is marked at
+    // every collection, and most of an input's allocation is garbage at
+    // once.
+    GC_set_free_space_divisor(1);
     GC_set_oom_fn(heap_exhausted);
     run_input([] { refuse_host_natives(); });
     take_snapshot();
@@ -170,6 +182,10 @@ void boot_interpreter(Boot kind) {
 void run_input(void (*work)(void*), void* context) {
     boot_interpreter();
     set_loop_budget(k_loop_budget);
+    // No connection leaves the process: a client a script reaches some
+    // other way than the refused natives finds no peer (a target that feeds
+    // a client sets its own peer inside `work`).
+    net_set_memory_peer({}, 1);
     try {
         ErrorTrap trap;
         work(context);
@@ -178,6 +194,7 @@ void run_input(void (*work)(void*), void* context) {
     } catch (const QuitSignal&) {
     }
     set_loop_budget(-1);
+    net_clear_memory_peer();
     g_pending_exit = ExitNone;
     if (g_evaluated && g_root_values) restore_root_scope();
     g_evaluated = false;

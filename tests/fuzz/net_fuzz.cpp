@@ -66,8 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size_t chunk = (mode >> 3) == 31 ? peer.size() + 1 : (mode >> 3) + 1;
         net_set_memory_peer(conversations(peer), chunk);
         talk(mode);
-        net_clear_memory_peer();
     });
-    net_clear_memory_peer();
     return 0;
 }
