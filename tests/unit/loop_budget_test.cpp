@@ -1,5 +1,6 @@
 // The loop budget: the passes of all loops together end where it runs out,
-// in every kind of loop, and a caught error does not give it back.
+// in every kind of loop and in parse's repetitions, and a caught error
+// does not give it back.
 #include <gtest/gtest.h>
 
 #include "boot_once.h"
@@ -24,6 +25,11 @@ TEST(LoopBudget, BoundsNestedLoopsTogether) {
         {6, "n: 0 for i 1 10 1 [n: n + 1] n", "6"},
         {6, "n: 0 foreach x \"abcdefghij\" [n: n + 1] n", "6"},
         {6, "n: 0 loop 10 [attempt [n: n + 1 1 / 0]] n", "6"},
+        // parse: repetitions and the starts a `thru` tries take passes.
+        {6, "n: 0 parse \"aaaaaaaaaa\" [any [\"a\" (n: n + 1)]] n", "6"},
+        {6, "n: 0 parse \"aaaaaaaaaa\" [10 [\"a\" (n: n + 1)]] n", "6"},
+        {3, "parse \"abcdef\" [thru [\"e\"] to end]", "false"},
+        {5, "parse \"abcdef\" [thru [\"e\"] to end]", "true"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
