@@ -19,9 +19,10 @@
 //   get-word forms let through (`'1.5:` is the set-word `1.5`) may read
 //   back as something else (a decimal and a `:`), and the word `$` before
 //   a number reads back as money, since money allows white space after `$`;
-// - values that begin with the word `KELVO` and a block are a script with
-//   its header: that is how a script file with a header is written, and
-//   `load` takes the header off again.
+// - saved text that begins with the word `KELVO` and a block is a script
+//   with its header (that is how a script file with a header is written),
+//   and `load` takes the header off again; a path of one word (`KELVO/`)
+//   molds as that word too.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,6 @@
 #include <string>
 
 #include "core/series.h"
-#include "core/symbol.h"
 #include "fuzz_support.h"
 #include "text/text.h"
 
@@ -111,13 +111,6 @@ bool outside_promise(const Value& block, int depth = 0) {
     return false;
 }
 
-bool starts_with_header(const Value& block) {
-    if (block.series->length < 2) return false;
-    const Value& first = *series_at(block.series, 0);
-    return first.type == Type::Word && same_name(first.word.symbol, intern("kelvo")) &&
-           series_at(block.series, 1)->type == Type::Block;
-}
-
 std::string saved_text(const Value& block) {
     std::string text;
     for (int32_t i = 0; i < block.series->length; i++) {
@@ -133,8 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::run_input([&] {
         Value first = load_text(reinterpret_cast<const char*>(data), size);
         std::string text = saved_text(first);
-        std::string again = saved_text(load_text(text.data(), text.size()));
-        if (again != text && !has_negative_time(text) && !starts_with_header(first) &&
+        Value header = none_value();
+        std::string again = saved_text(load_text(text.data(), text.size(), &header));
+        if (again != text && !has_negative_time(text) && header.type == Type::None &&
             !outside_promise(first))
             fuzz::fuzz_fault("save then load changed the values", text + "\n" + again);
     });
