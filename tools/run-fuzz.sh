@@ -13,7 +13,7 @@ build=$1
 seconds=$2
 shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
-targets=${*:-"scan roundtrip parse decompress debase image wav"}
+targets=${*:-"scan roundtrip parse decompress debase image wav net draw layout"}
 mkdir -p "$build/findings" "$build/logs"
 status=0
 for target in $targets; do
@@ -29,7 +29,8 @@ for target in $targets; do
     dict=""
     case $target in
         scan | roundtrip) seeds="$seeds $root/tests"; dict="$root/tests/fuzz/dict/kelvo.dict" ;;
-        parse) dict="$root/tests/fuzz/dict/kelvo.dict" ;;
+        parse | draw | layout) dict="$root/tests/fuzz/dict/kelvo.dict" ;;
+        net) dict="$root/tests/fuzz/dict/net.dict" ;;
         image) seeds="$seeds $root/tests/fixtures"; dict="$root/tests/fuzz/dict/image.dict" ;;
         wav) dict="$root/tests/fuzz/dict/wav.dict" ;;
         decompress) dict="$root/tests/fuzz/dict/decompress.dict" ;;

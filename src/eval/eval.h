@@ -36,4 +36,14 @@ void check_stack_depth();
 // cap lets no loop run a pass.
 int64_t loop_limit();
 
+// Passes all loops together may still make, for a harness that bounds a
+// whole evaluation (the fuzz targets: nested loops multiply their caps).
+// Negative, the default, means no bound. Once it is spent every loop ends
+// as at its cap, and `parse` fails the repetition or the `to`/`thru` search
+// that asks for another pass. Catch points do not restore it, so no error
+// resets it.
+void set_loop_budget(int64_t passes);
+// Takes one pass from the budget; false when it is spent.
+bool take_loop_pass();
+
 }  // namespace kelvo

@@ -681,7 +681,9 @@ class CoverageMask {
         }
     }
 
+    // `first` is null when there are no crossings (an empty vector's data).
     static void sort_crossings(Crossing* first, Crossing* last) {
+        if (last - first < 2) return;
         if (last - first > 16) {
             std::sort(first, last, [](const Crossing& p, const Crossing& q) { return p.x < q.x; });
             return;

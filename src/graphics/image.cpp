@@ -247,12 +247,20 @@ Value decode_with_stb(const uint8_t* bytes, int64_t length) {
     if (bytes[0] == 0xFF && !jpeg_tables_fit(bytes, length)) return none_value();
     int width = 0, height = 0, channels = 0;
     // A header naming more pixels than an image may hold, or than a file of
-    // this length can describe, is refused before anything is decoded.
+    // this length can describe, is refused before anything is decoded. The
+    // sizes are taken without their sign: a top-down BMP names a negative
+    // height, which the decoder reads as the height it is.
     if (stbi_info_from_memory(bytes, int(length), &width, &height, &channels) &&
-        !size_plausible(width, height, length))
+        !size_plausible(std::abs(int64_t(width)), std::abs(int64_t(height)), length))
         return none_value();
     stbi_uc* rgba = stbi_load_from_memory(bytes, int(length), &width, &height, &channels, 4);
     if (!rgba) return none_value();
+    // And the size decoded is held to the same rule, whatever the header
+    // query said.
+    if (!size_plausible(width, height, length)) {
+        stbi_image_free(rgba);
+        return none_value();
+    }
     Value image = image_from_rgba(rgba, width, height);
     stbi_image_free(rgba);
     return image;

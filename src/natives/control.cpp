@@ -2,7 +2,8 @@
 //
 // Loops cooperate with the pending-exit mechanism: after each pass a pending
 // break is reset and ends the loop, a pending return ends it and keeps
-// unwinding. Every loop honours the pass cap of K2_LOOP_LIMIT.
+// unwinding. Every loop honours the pass cap of K2_LOOP_LIMIT and the loop
+// budget.
 #include <cstring>
 
 #include "natives/native.h"
@@ -28,10 +29,11 @@ bool loop_should_end() {
     return g_pending_exit == ExitReturn;
 }
 
-// Pass cap: true when `passes` passes have used up the limit.
+// Pass cap: true when `passes` passes have used up the limit, or the
+// passes of all loops together the loop budget.
 bool limit_reached(int64_t passes) {
     int64_t limit = loop_limit();
-    return limit != 0 && (limit < 0 || passes >= limit);
+    return (limit != 0 && (limit < 0 || passes >= limit)) || !take_loop_pass();
 }
 
 // Loop words are assigned like `set`, but a new word lands in the current scope.
@@ -251,7 +253,7 @@ void for_positions(Value& out, Value* args, int64_t cap) {
                                                 : 0;
     if (step == 0) step = 1;
     int64_t position = start.index;
-    for (int64_t pass = 0; pass < cap; pass++) {
+    for (int64_t pass = 0; pass < cap && take_loop_pass(); pass++) {
         if (step > 0 ? position > end.index : position < end.index) return;
         if (position < 0 || position > start.series->length) return;
         Value at = start;
@@ -278,7 +280,7 @@ void native_for(Value& out, Value* args, int) {
     int sign = step_sign(bump);
     if (sign == 0) bump = integer_value(1);
     bool up = sign >= 0;
-    for (int64_t pass = 0; pass < cap; pass++) {
+    for (int64_t pass = 0; pass < cap && take_loop_pass(); pass++) {
         int order = compare_values(current, end);
         if (up ? order > 0 : order < 0) return;
         set_loop_word(args[0], current);

@@ -348,7 +348,9 @@ bool match_to(const Matcher& m, Series* rules, int32_t operand, int32_t& pos, bo
         if (thru) match_literal(m, literal, pos);
         return true;
     }
-    for (int32_t start = pos; start <= m.tail(); start++) {
+    // Each start tried takes a pass from the loop budget: nested `to` and
+    // `thru` over sub-rules multiply like nested loops.
+    for (int32_t start = pos; start <= m.tail() && take_loop_pass(); start++) {
         int32_t after = start;
         if (match_element(m, rules, operand, after)) {
             pos = thru ? after : start;
@@ -364,7 +366,7 @@ bool match_repeat(const Matcher& m, Series* rules, int32_t operand, int32_t& pos
     Value literal;
     bool plain = plain_literal(rule_at(rules, operand), literal);
     int32_t count = 0;
-    for (;;) {
+    while (take_loop_pass()) {
         m.skip_white(pos);
         int32_t before = pos;
         if (!(plain ? match_literal(m, literal, pos) : match_element(m, rules, operand, pos)))
@@ -457,7 +459,7 @@ bool match_count(const Matcher& m, Series* rules, int32_t operand, int64_t count
     int32_t start = pos;
     for (int64_t i = 0; i < count; i++) {
         m.skip_white(pos);
-        if (!match_element(m, rules, operand, pos)) {
+        if (!take_loop_pass() || !match_element(m, rules, operand, pos)) {
             pos = start;
             return false;
         }

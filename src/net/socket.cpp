@@ -9,6 +9,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -39,6 +40,36 @@ Connection* connection(int socket) {
     return found == connections().end() ? nullptr : &found->second;
 }
 
+// The in-memory peer: what each connection still has to send, by handle.
+// Its handles lie above every file descriptor, so they never meet a socket.
+struct MemoryPeer {
+    bool active = false;
+    std::vector<std::string> conversations;
+    size_t next = 0;
+    size_t chunk = 1;
+    int next_handle = 1 << 28;
+    std::unordered_map<int, std::pair<std::string, size_t>> streams;  // bytes, read offset
+};
+
+MemoryPeer& memory_peer() {
+    static MemoryPeer peer;
+    return peer;
+}
+
+bool is_memory_stream(int socket) {
+    return memory_peer().streams.count(socket) != 0;
+}
+
+// The next piece of a memory connection's bytes; false at their end.
+bool memory_receive(int socket, std::string& buffer) {
+    auto& [bytes, offset] = memory_peer().streams[socket];
+    if (offset >= bytes.size()) return false;
+    size_t take = std::min(memory_peer().chunk, bytes.size() - offset);
+    buffer.append(bytes, offset, take);
+    offset += take;
+    return true;
+}
+
 int env_timeout(int fallback) {
     const char* text = std::getenv("K2_NET_TIMEOUT_MS");
     if (!text || !*text) return fallback;
@@ -64,6 +95,7 @@ int remaining_ms(Clock::time_point deadline) {
 // `deadline`. False when the peer closed, failed or stayed silent.
 bool receive_more(int socket, Connection& link, Clock::time_point deadline) {
     std::string& buffer = link.pending;
+    if (is_memory_stream(socket)) return memory_receive(socket, buffer);
     char chunk[8192];
     if (link.tls) {
         long n = tls_read(link.tls, chunk, sizeof chunk, deadline);
@@ -203,9 +235,34 @@ int net_http_timeout_ms() {
     return env_timeout(15000);
 }
 
+void net_set_memory_peer(std::vector<std::string> conversations, size_t chunk) {
+    MemoryPeer& peer = memory_peer();
+    net_clear_memory_peer();
+    peer.active = true;
+    peer.conversations = std::move(conversations);
+    peer.next = 0;
+    peer.next_handle = 1 << 28;
+    peer.chunk = chunk > 0 ? chunk : 1;
+}
+
+void net_clear_memory_peer() {
+    MemoryPeer& peer = memory_peer();
+    for (auto& stream : peer.streams) connections().erase(stream.first);
+    peer.streams.clear();
+    peer.conversations.clear();
+    peer.active = false;
+}
+
 int tcp_connect(const std::string& host, int port) {
     if (host.empty() || port < 1 || port > 65535) return -1;
     if (!text_is_command_safe(host)) return -1;
+    if (MemoryPeer& peer = memory_peer(); peer.active) {
+        if (peer.next >= peer.conversations.size()) return -1;
+        int handle = peer.next_handle++;
+        peer.streams[handle] = {std::move(peer.conversations[peer.next++]), 0};
+        connections()[handle] = Connection{};
+        return handle;
+    }
     struct addrinfo hints {};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -234,7 +291,8 @@ int tcp_connect(const std::string& host, int port) {
 
 bool net_start_tls(int socket, const std::string& host, int resume_from) {
     Connection* link = connection(socket);
-    if (!link || link->tls || !link->pending.empty()) return false;
+    // A memory peer speaks no TLS: the handshake fails as with a plain server.
+    if (!link || link->tls || !link->pending.empty() || is_memory_stream(socket)) return false;
     Connection* resume = resume_from >= 0 ? connection(resume_from) : nullptr;
     link->tls = tls_open(socket, host, resume ? resume->tls : nullptr, io_deadline());
     return link->tls != nullptr;
@@ -252,7 +310,7 @@ void net_close(int socket) {
     if (found == connections().end()) return;
     if (found->second.tls) tls_close(found->second.tls, io_deadline());
     connections().erase(found);
-    ::close(socket);
+    if (memory_peer().streams.erase(socket) == 0) ::close(socket);
 }
 
 bool net_socket_open(int socket) {
@@ -264,6 +322,7 @@ bool net_socket_open(int socket) {
 bool send_all(int socket, const void* bytes, size_t length) {
     Connection* link = connection(socket);
     if (!link) return false;
+    if (is_memory_stream(socket)) return true;
     if (link->tls) {
         // each record's worth within one time-out, as each send below is
         const char* p = static_cast<const char*>(bytes);
@@ -361,6 +420,10 @@ bool recv_all(int socket, std::string& out, int64_t limit) {
             if (int64_t(out.size() + buffer.size()) > limit) return false;
             out += buffer;
             buffer.clear();
+        }
+        if (is_memory_stream(socket)) {
+            if (!memory_receive(socket, buffer)) return true;
+            continue;
         }
         char chunk[8192];
         ssize_t n;

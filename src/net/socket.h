@@ -31,6 +31,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kelvo {
 
@@ -73,6 +74,17 @@ bool net_start_tls(int socket, const std::string& host, int resume_from = -1);
 // tcp_connect followed by net_start_tls; -1 (nothing left open) when either
 // fails.
 int tls_connect(const std::string& host, int port);
+
+// An in-memory peer in place of the network, for the tests that feed the
+// protocol readers what a server might send (the fuzz targets). While one is
+// set, `tcp_connect` opens no socket: each call takes the next of
+// `conversations` as the whole of what that connection's peer sends, and
+// fails when none is left. Sends on such a connection are dropped; receives
+// hand out its bytes at most `chunk` at a time (a line may arrive in pieces,
+// as from a real peer), and at their end the peer has closed. Every reader
+// above works on these connections unchanged.
+void net_set_memory_peer(std::vector<std::string> conversations, size_t chunk);
+void net_clear_memory_peer();
 void net_close(int socket);
 // True when the socket was opened by tcp_connect and not closed since.
 bool net_socket_open(int socket);

@@ -238,9 +238,12 @@ int64_t clamp_field(int64_t v) {
     return std::clamp(v, -k_limit, k_limit);
 }
 
-// Nanoseconds of a fraction of a second, kept within one second.
+// Nanoseconds of a fraction of a second, kept within one second. Digits
+// past the ninth are cut off; the half-micro-nanosecond added first keeps a
+// fraction of exactly nine digits from losing its last one to the binary
+// fraction just below it (.256789012 is 256789011.99999997 nanoseconds).
 int32_t fraction_nanos(double fraction) {
-    double nanos = std::trunc(fraction * 1e9);
+    double nanos = std::trunc(fraction * 1e9 + 5e-7);
     if (!(nanos >= 0)) return 0;
     return nanos > 999999999.0 ? 999999999 : int32_t(nanos);
 }

@@ -24,6 +24,8 @@ fails [$1 + "a"]                    ; expect: cannot-use add string!
 fails [2 / $1]                      ; expect: cannot-use divide money!
 
 probe 1:00:00.6 + 0:00:00.6         ; expect: 1:00:01.2
+; nine digits of a second read back as written; digits past them are cut
+probe reduce [1:30:15.256789012 load mold 1:30:15.256789012 0:00:00.1234567899]  ; expect: [1:30:15.256789012 1:30:15.256789012 0:00:00.123456789]
 probe 1:00 - 1:30                   ; expect: -0:30
 probe 1:00 / 0:30                   ; expect: 2
 probe 1:00 / 0:07                   ; expect: 8

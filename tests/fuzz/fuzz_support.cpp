@@ -14,17 +14,28 @@
 #include "core/symbol.h"
 #include "eval/error.h"
 #include "eval/eval.h"
+#include "net/socket.h"
 #include "text/text.h"
 
 namespace kelvo {
 void init_stack_guard(void* base);
 }
 
+// AddressSanitizer's defaults for these programs: a smaller quarantine of
+// freed memory (a use after free is still caught while the block waits
+// there, and millions of inputs no longer cycle through 256 MB of fresh
+// pages) and shorter allocation stacks, which every allocation records.
+// ASAN_OPTIONS still overrides them.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=32:malloc_context_size=10";
+}
+
 namespace kelvo::fuzz {
 
 namespace {
 
-// Words whose values reach outside the process: files and directories,
+// Words whose values reach outside the process: files and directories
+// (the questions about them too: on a URL they ask a server),
 // processes and the shell, the network and ports, native libraries,
 // windows and requesters, the console's input, sleeping, quitting, and the
 // two natives that would bind a fresh native to any of these by name.
@@ -42,6 +53,11 @@ constexpr const char* k_refused[] = {
     "create-link",
     "read",
     "load",
+    "exists?",
+    "dir?",
+    "size?",
+    "modified?",
+    "info?",
     "open",
     "close",
     "read-io",
@@ -86,6 +102,11 @@ constexpr const char* k_refused[] = {
     "ls",
     "rm",
 };
+
+// Passes all loops of one input may make together (each loop also stops
+// at K2_LOOP_LIMIT passes): nested loops would otherwise multiply their caps
+// into work that is bounded but takes minutes.
+constexpr int64_t k_loop_budget = 20000;
 
 // Collector heap past which an input's allocation raises "no-memory".
 constexpr size_t k_heap_cap = size_t(1) << 30;
@@ -137,16 +158,21 @@ void restore_root_scope() {
 
 }  // namespace
 
-void boot_interpreter() {
+void boot_interpreter(Boot kind) {
     static bool booted = false;
     if (booted) return;
     booted = true;
-    setenv("K2_SKIP_VIEW", "1", 1);
+    if (kind == Boot::Plain) setenv("K2_SKIP_VIEW", "1", 1);
     setenv("K2_LOOP_LIMIT", "100", 1);
     gc_init();
     init_stack_guard(stack_top());
     boot();
     GC_set_max_heap_size(k_heap_cap);
+    // Collect when the inputs since the last collection allocated as much
+    // as the heap holds, not a quarter of it: what boot left is marked at
+    // every collection, and most of an input's allocation is garbage at
+    // once.
+    GC_set_free_space_divisor(1);
     GC_set_oom_fn(heap_exhausted);
     run_input([] { refuse_host_natives(); });
     take_snapshot();
@@ -155,6 +181,11 @@ void boot_interpreter() {
 
 void run_input(void (*work)(void*), void* context) {
     boot_interpreter();
+    set_loop_budget(k_loop_budget);
+    // No connection leaves the process: a client a script reaches some
+    // other way than the refused natives finds no peer (a target that feeds
+    // a client sets its own peer inside `work`).
+    net_set_memory_peer({}, 1);
     try {
         ErrorTrap trap;
         work(context);
@@ -162,6 +193,8 @@ void run_input(void (*work)(void*), void* context) {
     } catch (const ThrowSignal&) {
     } catch (const QuitSignal&) {
     }
+    set_loop_budget(-1);
+    net_clear_memory_peer();
     g_pending_exit = ExitNone;
     if (g_evaluated && g_root_values) restore_root_scope();
     g_evaluated = false;

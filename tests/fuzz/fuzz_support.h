@@ -9,7 +9,8 @@
 //   host (files, processes, the network, windows, the console, sleeping)
 //   are replaced by functions that refuse, so no fuzzed script or parse
 //   rule can write, delete, start or fetch anything.
-// - Loops are capped (K2_LOOP_LIMIT) and the collector's heap is capped, so
+// - Loops are capped (K2_LOOP_LIMIT per loop, and a budget of passes for
+//   all loops of one input together) and the collector's heap is capped, so
 //   a slow or greedy input is a finding only when it is really unbounded.
 // - Errors the language raises are sound answers to bad input, not
 //   findings: `run_input` catches them, and resets the root scope to what
@@ -27,8 +28,14 @@
 
 namespace kelvo::fuzz {
 
-// Boots the interpreter (once) and installs the refusing natives.
-void boot_interpreter();
+// What boot loads: the desktop module (the layout dialect and the style
+// sheet) only for the targets that need it, since it makes the root scope
+// that every reset copies back larger.
+enum class Boot { Plain, WithDesktop };
+
+// Boots the interpreter (once: the first call decides what is loaded) and
+// installs the refusing natives.
+void boot_interpreter(Boot kind = Boot::Plain);
 
 // Runs one input's work under a catch point and resets the interpreter.
 // Raised errors, throws and quit are caught; anything else propagates.

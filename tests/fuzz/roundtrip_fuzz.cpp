@@ -18,7 +18,11 @@
 // - a word is written as its bare name, and a name the lit-word or
 //   get-word forms let through (`'1.5:` is the set-word `1.5`) may read
 //   back as something else (a decimal and a `:`), and the word `$` before
-//   a number reads back as money, since money allows white space after `$`.
+//   a number reads back as money, since money allows white space after `$`;
+// - saved text that begins with the word `KELVO` and a block is a script
+//   with its header (that is how a script file with a header is written),
+//   and `load` takes the header off again; a path of one word (`KELVO/`)
+//   molds as that word too.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -122,8 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::run_input([&] {
         Value first = load_text(reinterpret_cast<const char*>(data), size);
         std::string text = saved_text(first);
-        std::string again = saved_text(load_text(text.data(), text.size()));
-        if (again != text && !has_negative_time(text) && !outside_promise(first))
+        Value header = none_value();
+        std::string again = saved_text(load_text(text.data(), text.size(), &header));
+        if (again != text && !has_negative_time(text) && header.type == Type::None &&
+            !outside_promise(first))
             fuzz::fuzz_fault("save then load changed the values", text + "\n" + again);
     });
     return 0;

@@ -102,5 +102,7 @@ foreach bytes [
 ; expect: false
 ; expect: false
 ; expect: false
+; a decodable top-down BMP of 62 bytes claiming 2x521215 pixels is no image
+print image? load #{424D3E00000000000000360000002800000002000000010CF8FF010018000000000008000000130B0000130B000000000000000000000000FF00FF000000}   ; expect: false
 ; a size in a 32-bit header beyond the limit is refused, not wrapped
 print image? load #{89504E470D0A1A0A0000000D4948445200007FFF00007FFF08}   ; expect: false

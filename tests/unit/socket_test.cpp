@@ -167,6 +167,44 @@ TEST(Connect, RefusesBadPortsAndForeignSockets) {
     EXPECT_EQ(recv_line(0, line, 1024), -1);
 }
 
+// The in-memory peer: connections take the conversations in order, lines
+// arriving in pieces are joined, the end of a conversation is the peer
+// closing, and after clearing connections are real again.
+TEST(MemoryPeer, ConversationsInOrder) {
+    net_set_memory_peer({"220-a\r\n220 b\r\n+OK 12\r\nrest", "data"}, 3);
+    int control = tcp_connect("nowhere.invalid", 21);
+    int data = tcp_connect("nowhere.invalid", 20);
+    ASSERT_GE(control, 0);
+    ASSERT_GE(data, 0);
+    EXPECT_EQ(tcp_connect("nowhere.invalid", 20), -1);  // no conversation left
+    EXPECT_TRUE(send_command(control, "USER x", 2299));
+    int code = 0;
+    std::string reply;
+    ASSERT_TRUE(ftp_reply(control, code, reply));
+    EXPECT_EQ(code, 220);
+    std::string line;
+    EXPECT_TRUE(pop_command(control, "STAT", line));
+    EXPECT_EQ(line, "+OK 12");
+    std::string exact;
+    EXPECT_TRUE(recv_exact(control, exact, 3));
+    EXPECT_EQ(exact, "res");
+    EXPECT_FALSE(recv_exact(control, exact, 2));  // one byte left, then closed
+    std::string all;
+    EXPECT_TRUE(recv_all(data, all, 100));
+    EXPECT_EQ(all, "data");
+    net_close(control);
+    net_close(data);
+    EXPECT_FALSE(net_socket_open(control));
+    net_clear_memory_peer();
+    EXPECT_EQ(tcp_connect("127.0.0.1", 0), -1);
+    Peer peer("250 real\r\n");
+    int s = peer.connect();
+    ASSERT_GE(s, 0);
+    ASSERT_TRUE(smtp_reply(s, code, reply));
+    EXPECT_EQ(reply, "250 real\n");
+    net_close(s);
+}
+
 TEST(FtpListing, Lines) {
     struct Case {
         const char* line;
