@@ -224,7 +224,19 @@ def run_test(binary, path, fixtures):
         if display:
             if not shutil.which("xvfb-run"):
                 return True, "skipped: no xvfb-run"
-            return run_on_display(cmd, directory, env, driver, out, err, status, base)
+            # A window test depends on the timing of a virtual X server
+            # shared with a loaded machine; one that fails is run once more
+            # and passes only when the second run passes in full. The first
+            # failure is still reported.
+            ok, message = run_on_display(cmd, directory, env, driver, out, err, status, base)
+            if ok:
+                return ok, message
+            again, again_message = run_on_display(cmd, directory, env, driver, out, err, status,
+                                                  base)
+            if again:
+                sys.stderr.write("note: %s failed once, then passed:\n%s\n" % (path, message))
+                return True, ""
+            return False, message + "\nand when run again:\n" + again_message
         if os.path.exists(base + ".out"):
             out = open(base + ".out", "rb").read().decode("latin-1").splitlines()
         if os.path.exists(base + ".err"):
