@@ -729,19 +729,10 @@ Value fetch_raw(const Value& block, int32_t& position) {
     return *block_at(block, position++);
 }
 
-namespace {
 int64_t g_loop_budget = -1;
-}
 
 void set_loop_budget(int64_t passes) {
     g_loop_budget = passes;
-}
-
-bool take_loop_pass() {
-    if (g_loop_budget < 0) return true;
-    if (g_loop_budget == 0) return false;
-    g_loop_budget--;
-    return true;
 }
 
 int64_t loop_limit() {

@@ -43,7 +43,15 @@ int64_t loop_limit();
 // that asks for another pass. Catch points do not restore it, so no error
 // resets it.
 void set_loop_budget(int64_t passes);
-// Takes one pass from the budget; false when it is spent.
-bool take_loop_pass();
+// Takes one pass from the budget; false when it is spent. Inline: every
+// loop pass and parse repetition asks, and outside a harness the answer
+// is one comparison.
+extern int64_t g_loop_budget;
+inline bool take_loop_pass() {
+    if (g_loop_budget < 0) return true;
+    if (g_loop_budget == 0) return false;
+    g_loop_budget--;
+    return true;
+}
 
 }  // namespace kelvo

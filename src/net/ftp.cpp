@@ -60,8 +60,7 @@ bool protect_data(FtpSession& session) {
 
 bool login(FtpSession& session) {
     const UrlParts& url = session.url;
-    int port = url.port ? url.port : (session.secure ? 990 : 21);
-    session.control = session.secure ? tls_connect(url.host, port) : tcp_connect(url.host, port);
+    session.control = net_connect(url.host, url.port, session.secure, 21, 990);
     if (session.control < 0) return false;
     int code = 0;
     std::string reply;

@@ -119,7 +119,7 @@ int smtp_connect(const std::string& host, int port, const std::string& user,
                  const std::string& pass, bool secure) {
     if (host.empty() || port <= 0) return -1;
     if (!text_is_command_safe(user) || !text_is_command_safe(pass)) return -1;
-    int socket = secure ? tls_connect(host, port) : tcp_connect(host, port);
+    int socket = net_connect(host, port, secure, 25, 465);
     if (socket < 0) return -1;
     int code = 0;
     std::string reply;
@@ -162,8 +162,7 @@ Value pop_mailbox(const char* url) {
     UrlParts parts;
     if (!mailbox_url(url, parts)) return none_value();
     bool secure = parts.scheme == "pops";
-    int port = parts.port ? parts.port : (secure ? 995 : 110);
-    int socket = secure ? tls_connect(parts.host, port) : tcp_connect(parts.host, port);
+    int socket = net_connect(parts.host, parts.port, secure, 110, 995);
     if (socket < 0) return none_value();
     SocketCloser closer{socket};
     std::string line;
@@ -199,8 +198,7 @@ Value imap_mailbox(const char* url) {
                          : mailbox.find_first_not_of('/'));
     if (mailbox.empty()) mailbox = "INBOX";
     bool secure = parts.scheme == "imaps";
-    int port = parts.port ? parts.port : (secure ? 993 : 143);
-    int socket = secure ? tls_connect(parts.host, port) : tcp_connect(parts.host, port);
+    int socket = net_connect(parts.host, parts.port, secure, 143, 993);
     if (socket < 0) return none_value();
     SocketCloser closer{socket};
     std::string line;

@@ -305,6 +305,11 @@ int tls_connect(const std::string& host, int port) {
     return -1;
 }
 
+int net_connect(const std::string& host, int port, bool secure, int plain_port, int tls_port) {
+    if (port == 0) port = secure ? tls_port : plain_port;
+    return secure ? tls_connect(host, port) : tcp_connect(host, port);
+}
+
 void net_close(int socket) {
     auto found = connections().find(socket);
     if (found == connections().end()) return;

@@ -74,6 +74,9 @@ bool net_start_tls(int socket, const std::string& host, int resume_from = -1);
 // tcp_connect followed by net_start_tls; -1 (nothing left open) when either
 // fails.
 int tls_connect(const std::string& host, int port);
+// tls_connect when `secure`, else tcp_connect; a port of 0 takes the
+// scheme's default (`tls_port` or `plain_port`).
+int net_connect(const std::string& host, int port, bool secure, int plain_port, int tls_port);
 
 // An in-memory peer in place of the network, for the tests that feed the
 // protocol readers what a server might send (the fuzz targets). While one is
