@@ -81,6 +81,34 @@ bool secure_data(FtpSession& session, int data_socket) {
     return !session.secure || net_start_tls(data_socket, session.url.host, session.control);
 }
 
+// Reads a decimal number of at most `max` at `at`, moving past it. False
+// when there is no digit or the number is larger: the numbers come from the
+// server and are checked before any arithmetic.
+bool read_number(const char*& at, int max, int& out) {
+    if (*at < '0' || *at > '9') return false;
+    long value = 0;
+    while (*at >= '0' && *at <= '9') {
+        value = value * 10 + (*at++ - '0');
+        if (value > max) return false;
+    }
+    out = static_cast<int>(value);
+    return true;
+}
+
+// The port of a PASV reply "227 ... (h1,h2,h3,h4,p1,p2)", or 0 when the
+// reply has no such six numbers of 0 to 255.
+int pasv_port(const std::string& reply) {
+    size_t open = reply.find('(');
+    if (open == std::string::npos) return 0;
+    const char* at = reply.c_str() + open + 1;
+    int parts[6];
+    for (int i = 0; i < 6; ++i) {
+        if (!read_number(at, 255, parts[i])) return 0;
+        if (*at++ != (i == 5 ? ')' : ',')) return 0;
+    }
+    return 256 * parts[4] + parts[5];
+}
+
 // Opens the passive data connection, or -1.
 int passive_connection(FtpSession& session) {
     int code = 0;
@@ -90,18 +118,17 @@ int passive_connection(FtpSession& session) {
         // The data connection goes to the control connection's host: the
         // address in the reply is the server's word only, and taking it
         // would let any server point the client at another machine.
-        size_t open = reply.find('(');
-        int h1, h2, h3, h4, p1, p2;
-        if (open != std::string::npos && std::sscanf(reply.c_str() + open, "(%d,%d,%d,%d,%d,%d)",
-                                                     &h1, &h2, &h3, &h4, &p1, &p2) == 6)
-            return tcp_connect(session.url.host, 256 * p1 + p2);
+        int port = pasv_port(reply);
+        if (port > 0) return tcp_connect(session.url.host, port);
     }
     if (!ftp_command(session.control, "EPSV", code, reply) || code != 229) return -1;
     size_t open = reply.find('(');
     if (open == std::string::npos || open + 4 >= reply.size()) return -1;
     char delimiter = reply[open + 1];
     if (reply[open + 2] != delimiter || reply[open + 3] != delimiter) return -1;
-    int port = std::atoi(reply.c_str() + open + 4);
+    int port = 0;
+    const char* digit = reply.c_str() + open + 4;
+    if (!read_number(digit, 65535, port)) return -1;
     return port > 0 ? tcp_connect(session.url.host, port) : -1;
 }
 
