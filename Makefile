@@ -1,6 +1,8 @@
 # Entry points: `make run` starts the console, `make test` runs every test,
 # `make fuzz` runs every fuzz target for FUZZ_TIME seconds each and
-# `make fuzz-smoke` for FUZZ_SMOKE_TIME seconds each (as CI does). All
+# `make fuzz-smoke` for FUZZ_SMOKE_TIME seconds each (as CI does; the smoke
+# run uses a fixed random seed, so a change that passes it here passes it in
+# CI too, and the long runs of `make fuzz` are where new inputs are found). All
 # install the Debian packages they need first (as root, with apt-get).
 # `make install` puts kelvo-view in $(DESTDIR)$(PREFIX)/bin; `make uninstall`
 # takes it away again.
@@ -11,6 +13,7 @@ BUILD_RELEASE ?= build-release
 BUILD_FUZZ ?= build-fuzz
 FUZZ_TIME ?= 180
 FUZZ_SMOKE_TIME ?= 10
+FUZZ_SMOKE_SEED ?= 1
 FUZZ_TARGETS ?=
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
@@ -58,7 +61,7 @@ fuzz: deps build-fuzz
 	@sh tools/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_TIME) $(FUZZ_TARGETS)
 
 fuzz-smoke: deps build-fuzz
-	@sh tools/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_SMOKE_TIME) $(FUZZ_TARGETS)
+	@FUZZ_FLAGS="-seed=$(FUZZ_SMOKE_SEED) $(FUZZ_FLAGS)" sh tools/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_SMOKE_TIME) $(FUZZ_TARGETS)
 
 run: deps build
 	@./$(BUILD)/kelvo-view

@@ -196,7 +196,7 @@ int g_do_index = -2;
 int g_make_index = -2;
 constexpr int32_t k_small_call = 8;
 
-Value fetch_by_kind(ParamKind kind, const Value& block, int32_t& position) {
+inline Value fetch_by_kind(ParamKind kind, const Value& block, int32_t& position) {
     switch (kind) {
         case ParamKind::Literal: return fetch_literal(block, position);
         case ParamKind::Raw: return fetch_raw(block, position);
@@ -358,6 +358,11 @@ Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
 
 namespace {
 
+// Copies cells; frames are short, so a plain loop beats a library call.
+inline void copy_cells(Value* to, const Value* from, int32_t count) {
+    for (int32_t i = 0; i < count; i++) to[i] = from[i];
+}
+
 // Puts a function's frame back when its call ends, normally or by unwinding.
 struct FrameRestore {
     Scope* scope;
@@ -367,8 +372,7 @@ struct FrameRestore {
     Callable* previous_function;
     ~FrameRestore() {
         int32_t kept = saved_count < scope->count ? saved_count : scope->count;
-        if (kept > 0)
-            std::memcpy(static_cast<void*>(scope->values), saved, sizeof(Value) * size_t(kept));
+        copy_cells(scope->values, saved, kept);
         if (saved_count < scope->count) scope_truncate(scope, saved_count);
         g_current_scope = previous;
         g_current_function = previous_function;
@@ -389,7 +393,7 @@ Value call_callable(Callable* c, Value* slots, int count) {
     Scope* s = c->scope;
     if (!s) s = c->scope = scope_new(g_current_scope);
     Value* saved = static_cast<Value*>(alloca(sizeof(Value) * size_t(s->count ? s->count : 1)));
-    std::memcpy(static_cast<void*>(saved), s->values, sizeof(Value) * size_t(s->count));
+    copy_cells(saved, s->values, s->count);
     FrameRestore restore{s, saved, s->count, g_current_scope, g_current_function};
     g_current_function = c;
     // Arguments, refinements and locals sit in the scope in spec order, so

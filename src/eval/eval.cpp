@@ -72,14 +72,16 @@ void init_stack_guard(void* base) {
     // Leave room for the unwinding, error printing and native handlers that
     // run after the last check.
     g_stack_budget = total > 2 * 1024 * 1024 ? total - 1024 * 1024 : total / 2;
+    g_stack_limit = reinterpret_cast<uintptr_t>(g_stack_base) > g_stack_budget
+                        ? g_stack_base - g_stack_budget
+                        : nullptr;
 }
 
-void check_stack_depth() {
-    // The frame address, not a local's: with a sanitizer's fake stacks a
-    // local may live off the thread's stack.
-    char* here = static_cast<char*>(__builtin_frame_address(0));
-    if (g_stack_base && here < g_stack_base && size_t(g_stack_base - here) > g_stack_budget)
-        raise_error("stack-overflow");
+// The lowest frame address evaluation may reach; null until the guard is set up.
+char* g_stack_limit = nullptr;
+
+void raise_stack_overflow() {
+    raise_error("stack-overflow");
 }
 
 // ---- helpers -------------------------------------------------------------------
@@ -595,8 +597,25 @@ __attribute__((noinline)) Value get_path_value(const Value& path) {
 
 // ---- terms and expressions ------------------------------------------------------
 
-Value eval_term(const Value& block, int32_t& position) {
-    if (position >= block_length(block)) return unset_value();
+namespace {
+
+// Types whose values evaluate to themselves: everything but the words and
+// the paths, and parens.
+constexpr uint64_t type_bit(Type t) {
+    return uint64_t(1) << int(t);
+}
+constexpr uint64_t k_active_types = type_bit(Type::Word) | type_bit(Type::SetWord) |
+                                    type_bit(Type::GetWord) | type_bit(Type::LitWord) |
+                                    type_bit(Type::Paren) | type_bit(Type::Path) |
+                                    type_bit(Type::SetPath) | type_bit(Type::GetPath);
+static_assert(k_type_count <= 64, "one bit per type");
+
+inline bool is_inert(Type t) {
+    return !((k_active_types >> int(t)) & 1);
+}
+
+// Remembers the term about to be evaluated, for error reports.
+inline void note_term(const Value& block, int32_t position) {
     g_eval.last_series = block.series;
     g_eval.last_type = block.type;
     g_eval.last_position = position;
@@ -604,16 +623,21 @@ Value eval_term(const Value& block, int32_t& position) {
         g_eval.located_series = block.series;
         g_eval.located_position = position;
     }
-    const Value& cell = *block_at(block, position++);
-    // Words are read in place; what evaluates further works on a copy, since
-    // the evaluation may change the block under it.
-    if (cell.type == Type::Word) {
-        Value* found = lookup_word(cell);
-        if (!found) not_defined_with_diagnostic(cell, block, position);
-        if (is_function_type(found->type) && found->callable)
-            return gather_and_call(found->callable, block, position);
-        return *found;
-    }
+}
+
+// A word term: its value, or the call it starts.
+inline Value word_term(const Value& cell, const Value& block, int32_t& position) {
+    Value* found = lookup_word(cell);
+    if (!found) not_defined_with_diagnostic(cell, block, position);
+    if (is_function_type(found->type) && found->callable)
+        return gather_and_call(found->callable, block, position);
+    return *found;
+}
+
+// The terms that do more than read a value or a word.
+__attribute__((noinline)) Value active_term(const Value& cell, const Value& block,
+                                            int32_t& position) {
+    // Work on a copy: the evaluation may change the block under it.
     Value v = cell;
     switch (v.type) {
         case Type::SetWord: {
@@ -637,10 +661,76 @@ Value eval_term(const Value& block, int32_t& position) {
     }
 }
 
-Value eval_expr(const Value& block, int32_t& position) {
-    Value v = eval_term(block, position);
-    int32_t length = block_length(block);
-    while (position < length) {
+// The arithmetic and comparison natives on two integers, done in line by
+// the infix loop: the result is the one the native gives (integers wrap
+// around), and nothing else about the call is visible.
+enum class IntegerOp : uint8_t { None, Add, Subtract, Multiply, Remainder, Less, Greater,
+                                  LessOrEqual, GreaterOrEqual, Equal, NotEqual };
+
+// The in-line operation of each native row, by row index.
+IntegerOp* g_integer_ops = nullptr;
+int g_integer_op_count = 0;
+
+__attribute__((noinline)) void init_integer_ops() {
+    static const struct {
+        const char* name;
+        IntegerOp op;
+    } rows[] = {
+        {"add", IntegerOp::Add},
+        {"subtract", IntegerOp::Subtract},
+        {"multiply", IntegerOp::Multiply},
+        {"remainder", IntegerOp::Remainder},
+        {"lesser?", IntegerOp::Less},
+        {"greater?", IntegerOp::Greater},
+        {"lesser-or-equal?", IntegerOp::LessOrEqual},
+        {"greater-or-equal?", IntegerOp::GreaterOrEqual},
+        {"equal?", IntegerOp::Equal},
+        {"not-equal?", IntegerOp::NotEqual},
+    };
+    int count = native_count();
+    auto* ops = gc_array<IntegerOp>(size_t(count > 0 ? count : 1));
+    for (const auto& row : rows) {
+        int index = native_index_of(row.name);
+        if (index >= 0 && index < count) ops[index] = row.op;
+    }
+    g_integer_op_count = count;
+    g_integer_ops = ops;
+}
+
+inline IntegerOp integer_op_of(const Callable* c) {
+    if (!g_integer_ops) init_integer_ops();
+    int index = c->native_index;
+    return index >= 0 && index < g_integer_op_count ? g_integer_ops[index] : IntegerOp::None;
+}
+
+// False when the operation is not one done in line (a remainder by zero
+// raises its error through the native).
+inline bool integer_infix(IntegerOp op, int64_t a, int64_t b, Value& out) {
+    auto wrap = [](uint64_t n) { return integer_value(int64_t(n)); };
+    switch (op) {
+        case IntegerOp::Add: out = wrap(uint64_t(a) + uint64_t(b)); return true;
+        case IntegerOp::Subtract: out = wrap(uint64_t(a) - uint64_t(b)); return true;
+        case IntegerOp::Multiply: out = wrap(uint64_t(a) * uint64_t(b)); return true;
+        case IntegerOp::Remainder:
+            if (b == 0) return false;
+            out = integer_value(b == -1 ? 0 : a % b);
+            return true;
+        case IntegerOp::Less: out = logic_value(a < b); return true;
+        case IntegerOp::Greater: out = logic_value(a > b); return true;
+        case IntegerOp::LessOrEqual: out = logic_value(a <= b); return true;
+        case IntegerOp::GreaterOrEqual: out = logic_value(a >= b); return true;
+        case IntegerOp::Equal: out = logic_value(a == b); return true;
+        case IntegerOp::NotEqual: out = logic_value(a != b); return true;
+        case IntegerOp::None: return false;
+    }
+    return false;
+}
+
+// The infix operators after a value, strictly left to right. An operator is
+// a word whose value (found from the current scope) is an op native; the
+// word is looked up each time, so rebinding an operator takes effect at once.
+inline Value infix_chain(Value v, const Value& block, int32_t& position) {
+    while (position < block_length(block)) {
         const Value* next = block_at(block, position);
         if (next->type != Type::Word) break;
         Value* op = scope_find_chain(g_current_scope, next->word.symbol);
@@ -650,9 +740,38 @@ Value eval_expr(const Value& block, int32_t& position) {
         Value slots[2];
         slots[0] = v;
         slots[1] = eval_term(block, position);
+        if (slots[0].type == Type::Integer && slots[1].type == Type::Integer &&
+            integer_infix(integer_op_of(c), slots[0].integer, slots[1].integer, v))
+            continue;
         v = call_callable(c, slots, 2);
     }
     return v;
+}
+
+}  // namespace
+
+Value eval_term(const Value& block, int32_t& position) {
+    if (position >= block_length(block)) return unset_value();
+    note_term(block, position);
+    const Value& cell = *block_at(block, position++);
+    // Words are read in place; what evaluates further works on a copy.
+    if (cell.type == Type::Word) return word_term(cell, block, position);
+    if (is_inert(cell.type)) return cell;
+    return active_term(cell, block, position);
+}
+
+Value eval_expr(const Value& block, int32_t& position) {
+    if (position >= block_length(block)) return unset_value();
+    note_term(block, position);
+    const Value& cell = *block_at(block, position++);
+    Value v;
+    if (cell.type == Type::Word)
+        v = word_term(cell, block, position);
+    else if (is_inert(cell.type))
+        v = cell;
+    else
+        v = active_term(cell, block, position);
+    return infix_chain(v, block, position);
 }
 
 namespace {

@@ -29,8 +29,14 @@ Value fetch_raw(const Value& block, int32_t& position);
 Value get_path_value(const Value& path);
 
 // Nesting depth guard: evaluation deeper than the host stack allows raises
-// "stack-overflow" instead of crashing.
-void check_stack_depth();
+// "stack-overflow" instead of crashing. The frame address is compared, not
+// a local's: with a sanitizer's fake stacks a local may live off the
+// thread's stack.
+extern char* g_stack_limit;
+[[noreturn]] void raise_stack_overflow();
+inline void check_stack_depth() {
+    if (static_cast<char*>(__builtin_frame_address(0)) < g_stack_limit) raise_stack_overflow();
+}
 
 // Loop pass cap from K2_LOOP_LIMIT, read once: 0 means none, a negative
 // cap lets no loop run a pass.
