@@ -53,16 +53,27 @@ void index_rebuild(Scope* s) {
     for (int32_t i = 0; i < s->count; i++) index_insert(s, i);
 }
 
+// The names and the folded names of a scope of `capacity` entries, in one
+// allocation: folded names start at `capacity`. Symbols live outside
+// collector memory, so neither array holds pointers the collector follows.
+Symbol** name_arrays(int32_t capacity) {
+    return static_cast<Symbol**>(gc_alloc_bytes(2 * sizeof(Symbol*) * size_t(capacity)));
+}
+
 }  // namespace
 
 Scope* scope_new(Scope* parent, int32_t capacity) {
     if (capacity < 1) capacity = 1;
-    Scope* s = gc_new<Scope>();
+    // The first cells live in the scope's own allocation, right after it;
+    // a scope that grows moves them to storage of their own.
+    void* room = gc_alloc(sizeof(Scope) + sizeof(Value) * size_t(capacity));
+    Scope* s = new (room) Scope();
     bump_version(s);
     s->capacity = capacity;
-    s->names = static_cast<Symbol**>(gc_alloc_bytes(sizeof(Symbol*) * size_t(capacity)));
-    s->folded = static_cast<Symbol**>(gc_alloc_bytes(sizeof(Symbol*) * size_t(capacity)));
-    s->values = gc_array<Value>(size_t(capacity));
+    s->names = name_arrays(capacity);
+    s->folded = s->names + capacity;
+    static_assert(sizeof(Scope) % alignof(Value) == 0, "cells follow the scope aligned");
+    s->values = reinterpret_cast<Value*>(s + 1);
     s->parent = parent;
     return s;
 }
@@ -123,8 +134,8 @@ Value* scope_append(Scope* s, Symbol* name, const Value& v) {
     Value copy = v;  // `v` may live in this scope's storage
     if (s->count >= s->capacity) {
         int32_t capacity = s->capacity * 2;
-        Symbol** names = static_cast<Symbol**>(gc_alloc_bytes(sizeof(Symbol*) * size_t(capacity)));
-        Symbol** folded = static_cast<Symbol**>(gc_alloc_bytes(sizeof(Symbol*) * size_t(capacity)));
+        Symbol** names = name_arrays(capacity);
+        Symbol** folded = names + capacity;
         Value* values = gc_array<Value>(size_t(capacity));
         std::copy(s->names, s->names + s->count, names);
         std::copy(s->folded, s->folded + s->count, folded);

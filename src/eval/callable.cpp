@@ -44,11 +44,15 @@ void parse_spec(Callable* c, const Value& spec) {
         return;
     }
     Series* s = spec.series;
-    // Count first so the arrays are exactly as large as needed.
-    c->args = gc_array<Param>(size_t(s->length));
-    c->refinements = gc_array<RefinementSpec>(size_t(s->length));
-    c->refinement_args = gc_array<Param>(size_t(s->length));
-    c->locals = gc_array<Symbol*>(size_t(s->length));
+    // One allocation holds the four arrays, each with room for every
+    // value of the spec.
+    size_t n = size_t(s->length);
+    char* room = static_cast<char*>(
+        gc_alloc((2 * sizeof(Param) + sizeof(RefinementSpec) + sizeof(Symbol*)) * n));
+    c->args = reinterpret_cast<Param*>(room);
+    c->refinement_args = c->args + n;
+    c->refinements = reinterpret_cast<RefinementSpec*>(c->refinement_args + n);
+    c->locals = reinterpret_cast<Symbol**>(c->refinements + n);
     bool in_locals = false;
     RefinementSpec* current = nullptr;
     for (int32_t i = 0; i < s->length; i++) {
@@ -275,49 +279,27 @@ Value call_native(Callable* c, Value* slots, int count) {
 
 }  // namespace
 
-Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
-    int pending_count = g_pending_refinement_count;
-    // The common case of a function: positional arguments only, gathered
-    // into room on this frame.
-    if (pending_count == 0 && !c->is_native && c->refinement_count == 0 &&
-        c->slot_total <= k_small_call && c->arg_count == c->slot_total) {
-        Value slots[k_small_call];
-        int32_t n = c->slot_total;
-        for (int32_t i = 0; i < n; i++) slots[i] = fetch_by_kind(c->args[i].kind, block, position);
-        return call_callable(c, slots, n);
-    }
-    Symbol* pending[k_max_pending_refinements];
-    if (pending_count > 0) {
-        std::memcpy(pending, g_pending_refinements, sizeof(Symbol*) * size_t(pending_count));
-        g_pending_refinement_count = 0;
-    }
+namespace {
 
-    if (c->is_native) {
-        if (g_do_index == -2) {
-            g_do_index = native_index_of("do");
-            g_make_index = native_index_of("make");
-        }
-        if (c->native_index >= 0 &&
-            (c->native_index == g_do_index || c->native_index == g_make_index))
-            return gather_special(c, block, position);
-        // The common case: a native with a few positional arguments and no
-        // refinements to look for.
-        if (pending_count == 0 && c->refinement_count == 0 && c->slot_total <= 4 &&
-            !c->is_routine) {
-            Value slots[4];
-            int32_t n = c->slot_total;
-            for (int32_t i = 0; i < n; i++)
-                slots[i] = fetch_by_kind(c->args[i].kind, block, position);
-            return call_native(c, slots, n);
-        }
+bool is_do_or_make(int32_t index) {
+    if (g_do_index == -2) {
+        g_do_index = native_index_of("do");
+        g_make_index = native_index_of("make");
     }
+    return index >= 0 && (index == g_do_index || index == g_make_index);
+}
 
-    int total = c->slot_total;
-    Value* slots = static_cast<Value*>(alloca(sizeof(Value) * size_t(total ? total : 1)));
-    std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(total ? total : 1));
-    for (int32_t i = 0; i < c->arg_count && i < total; i++)
-        slots[i] = fetch_by_kind(c->args[i].kind, block, position);
+bool refinement_follows(const Value& block, int32_t position) {
+    return block.series && position < block.series->length &&
+           series_values(block.series)[position].type == Type::Refinement;
+}
 
+// The refinements of a call: those a path handed over (`pending`), then
+// those written after the positional arguments, which `slots` already
+// holds. Fills their slots and makes the call.
+__attribute__((noinline)) Value refinements_and_call(Callable* c, const Value& block,
+                                                     int32_t& position, Value* slots, int total,
+                                                     Symbol* const* pending, int pending_count) {
     uint64_t marked = 0;  // one bit per refinement (at most 64)
     auto is_marked = [&](int32_t r) { return (marked >> r) & 1; };
     auto fill_refinement = [&](int32_t r, bool by_kind) {
@@ -354,6 +336,52 @@ Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
         if (c->refinements[r].slot < total)
             slots[c->refinements[r].slot] = is_marked(r) ? logic_value(true) : none_value();
     return call_callable(c, slots, total);
+}
+
+}  // namespace
+
+
+namespace {
+
+// Any call: refinements handed over by a path, many slots, routines.
+__attribute__((noinline)) Value gather_all_and_call(Callable* c, const Value& block,
+                                                    int32_t& position) {
+    int pending_count = g_pending_refinement_count;
+    int total = c->slot_total;
+    Symbol* pending[k_max_pending_refinements];
+    if (pending_count > 0) {
+        std::memcpy(pending, g_pending_refinements, sizeof(Symbol*) * size_t(pending_count));
+        g_pending_refinement_count = 0;
+    }
+    Value* slots = static_cast<Value*>(alloca(sizeof(Value) * size_t(total ? total : 1)));
+    std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(total ? total : 1));
+    for (int32_t i = 0; i < c->arg_count && i < total; i++)
+        slots[i] = fetch_by_kind(c->args[i].kind, block, position);
+    return refinements_and_call(c, block, position, slots, total, pending, pending_count);
+}
+
+}  // namespace
+
+Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
+    if (c->is_native && is_do_or_make(c->native_index)) {
+        g_pending_refinement_count = 0;
+        return gather_special(c, block, position);
+    }
+    int pending_count = g_pending_refinement_count;
+    int total = c->slot_total;
+    // The common case: no refinements handed over by a path and room enough
+    // on this frame. Refinement slots stay none unless refinements follow
+    // the arguments.
+    if (pending_count == 0 && total <= k_small_call && !c->is_routine) {
+        Value slots[k_small_call];
+        int32_t n = c->arg_count < total ? c->arg_count : total;
+        for (int32_t i = 0; i < n; i++) slots[i] = fetch_by_kind(c->args[i].kind, block, position);
+        if (c->refinement_count > 0 && refinement_follows(block, position))
+            return refinements_and_call(c, block, position, slots, total, nullptr, 0);
+        for (int32_t i = n; i < total; i++) slots[i] = none_value();
+        return c->is_native ? call_native(c, slots, total) : call_callable(c, slots, total);
+    }
+    return gather_all_and_call(c, block, position);
 }
 
 namespace {
