@@ -340,7 +340,6 @@ __attribute__((noinline)) Value refinements_and_call(Callable* c, const Value& b
 
 }  // namespace
 
-
 namespace {
 
 // Any call: refinements handed over by a path, many slots, routines.

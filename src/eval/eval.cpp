@@ -664,8 +664,19 @@ __attribute__((noinline)) Value active_term(const Value& cell, const Value& bloc
 // The arithmetic and comparison natives on two integers, done in line by
 // the infix loop: the result is the one the native gives (integers wrap
 // around), and nothing else about the call is visible.
-enum class IntegerOp : uint8_t { None, Add, Subtract, Multiply, Remainder, Less, Greater,
-                                  LessOrEqual, GreaterOrEqual, Equal, NotEqual };
+enum class IntegerOp : uint8_t {
+    None,
+    Add,
+    Subtract,
+    Multiply,
+    Remainder,
+    Less,
+    Greater,
+    LessOrEqual,
+    GreaterOrEqual,
+    Equal,
+    NotEqual
+};
 
 // The in-line operation of each native row, by row index.
 IntegerOp* g_integer_ops = nullptr;
