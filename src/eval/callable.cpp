@@ -443,7 +443,8 @@ Value call_callable(Callable* c, Value* slots, int count) {
                   slot < count ? slots[slot] : none_value());
         }
     }
-    Value result = eval_block(c->body, s);
+    g_current_scope = s;  // put back by `restore`
+    Value result = do_block(c->body);
     if (g_pending_exit == ExitReturn) {
         g_pending_exit = ExitNone;
         result = g_return_slot;

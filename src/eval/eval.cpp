@@ -653,7 +653,7 @@ __attribute__((noinline)) Value active_term(const Value& cell, const Value& bloc
             return *found;
         }
         case Type::LitWord: v.type = Type::Word; return v;
-        case Type::Paren: return eval_block(v, g_current_scope);
+        case Type::Paren: return do_block(v);
         case Type::Path: return eval_path(v, block, position);
         case Type::SetPath: return eval_set_path(v, block, position);
         case Type::GetPath: return get_path_value(v);
@@ -806,8 +806,16 @@ Value eval_block(const Value& block, Scope* scope) {
     return result;
 }
 
+// In the current scope, which needs no saving: whatever changes it inside
+// puts it back, also when unwinding.
 Value do_block(const Value& block) {
-    return eval_block(block, g_current_scope);
+    check_stack_depth();
+    Value result = unset_value();
+    if (!is_value_series_type(block.type) || !block.series) return result;
+    int32_t position = 0;
+    while (position < block.series->length && g_pending_exit == ExitNone)
+        result = eval_expr(block, position);
+    return result;
 }
 
 Value eval_single(const Value& v) {
