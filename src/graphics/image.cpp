@@ -220,6 +220,24 @@ bool jpeg_tables_fit(const uint8_t* bytes, int64_t length) {
     return true;
 }
 
+// The PNG reader reserves room for a data chunk's whole stated length before
+// it reads the chunk, so a few bytes stating a length near 4 GB made it
+// reserve and clear that much only to find the data missing. A PNG whose
+// chunks run past the end of the file cannot be decoded anyway; false for
+// such a file, which then goes to the header fallback.
+bool png_chunks_fit(const uint8_t* bytes, int64_t length) {
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (length < 8 || std::memcmp(bytes, signature, 8) != 0) return true;
+    for (int64_t at = 8; at + 8 <= length;) {
+        int64_t chunk = int64_t(bytes[at]) << 24 | int64_t(bytes[at + 1]) << 16 |
+                        int64_t(bytes[at + 2]) << 8 | int64_t(bytes[at + 3]);
+        if (chunk > length - at - 8) return false;
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + chunk;
+    }
+    return true;
+}
+
 // No image format stores more than this many pixels per byte of its file:
 // deflate expands a byte at most 1032 times, and a PNG of one bit per pixel
 // packs eight pixels into each of those bytes. The other formats (run
@@ -245,6 +263,7 @@ Value decode_with_stb(const uint8_t* bytes, int64_t length) {
     // The JPEG reader takes any file that starts with FF (fill bytes may
     // come before the start-of-image marker).
     if (bytes[0] == 0xFF && !jpeg_tables_fit(bytes, length)) return none_value();
+    if (!png_chunks_fit(bytes, length)) return none_value();
     int width = 0, height = 0, channels = 0;
     // A header naming more pixels than an image may hold, or than a file of
     // this length can describe, is refused before anything is decoded. The
