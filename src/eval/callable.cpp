@@ -164,12 +164,22 @@ Callable* make_table_native(int row) {
 
 // ---- refinements for native handlers ----------------------------------------------
 
+namespace {
+
+// Handlers ask for their refinements by name at every call; most names
+// differ in their first letter.
+inline bool same_spelling(const Symbol* symbol, const char* name) {
+    return symbol->name[0] == name[0] && std::strcmp(symbol->name, name) == 0;
+}
+
+}  // namespace
+
 // Slots past the slot limit are never filled nor handed to a handler.
 int refinement_slot(const char* name) {
     Callable* c = g_current_native;
     if (!c) return -1;
     for (int32_t r = 0; r < c->refinement_count; r++)
-        if (std::strcmp(c->refinements[r].name->name, name) == 0)
+        if (same_spelling(c->refinements[r].name, name))
             return c->refinements[r].slot < c->slot_total ? c->refinements[r].slot : -1;
     return -1;
 }
@@ -184,7 +194,7 @@ Value refinement_arg(Value* args, const char* name, int i) {
     if (!c) return none_value();
     for (int32_t r = 0; r < c->refinement_count; r++) {
         const RefinementSpec& ref = c->refinements[r];
-        if (std::strcmp(ref.name->name, name) != 0) continue;
+        if (!same_spelling(ref.name, name)) continue;
         if (i >= ref.arg_count || ref.slot + 1 + i >= c->slot_total || !is_true(args[ref.slot]))
             return none_value();
         return args[ref.slot + 1 + i];
