@@ -30,8 +30,12 @@ namespace {
 // the limit, plus a little for the decoder's own bookkeeping.
 constexpr size_t k_decoder_allocation_limit = size_t(k_image_byte_limit) * 2 + (1u << 20);
 
+// Cleared: the JPEG reader decodes a scan with the Huffman tables the scan
+// names even when the file never defined them, and uninitialised tables
+// sent its symbol lookups far outside their arrays. Cleared tables give a
+// wrong symbol or an error instead.
 void* decoder_malloc(size_t bytes) {
-    return bytes > k_decoder_allocation_limit ? nullptr : std::malloc(bytes);
+    return bytes > k_decoder_allocation_limit ? nullptr : std::calloc(1, bytes);
 }
 void* decoder_realloc(void* old, size_t bytes) {
     return bytes > k_decoder_allocation_limit ? nullptr : std::realloc(old, bytes);

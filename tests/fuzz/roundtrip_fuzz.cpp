@@ -17,8 +17,9 @@
 //   which read back as an issue and a word, or as a tuple;
 // - a word is written as its bare name, and a name the lit-word or
 //   get-word forms let through (`'1.5:` is the set-word `1.5`) may read
-//   back as something else (a decimal and a `:`), and the word `$` before
-//   a number reads back as money, since money allows white space after `$`;
+//   back as something else (a decimal and a `:`), and the word `$` (or
+//   `-$`, `+$`) before a number reads back as money, since money allows
+//   white space after `$`;
 // - saved text that begins with the word `KELVO` and a block is a script
 //   with its header (that is how a script file with a header is written),
 //   and `load` takes the header off again; a path of one word (`KELVO/`)
@@ -72,7 +73,8 @@ bool is_any_word(Type type) {
 // and name.
 bool word_unreadable(const Value& word) {
     std::string_view text = fuzz::molded(word);
-    if (!text.empty() && text[0] == '$') return true;
+    size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (text.size() > sign && text[sign] == '$') return true;
     Value again = load_text(text.data(), text.size());
     if (again.series->length != 1) return true;
     const Value& read = *series_at(again.series, 0);
