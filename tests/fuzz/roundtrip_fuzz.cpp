@@ -1,7 +1,7 @@
 // Load, save's text, load again: the text `save` writes for what was loaded
 // (each value molded, one space between them) must load back as values
 // that mold to the same text. Every value the scanner makes from text is
-// one the molder promises to write readably, with five known exceptions,
+// one the molder promises to write readably, with these known exceptions,
 // which are still loaded and molded but not compared:
 // - a negative time of less than an hour molds as `-0:30`, and the scanner
 //   gives the sign to the hours only, so that text reads back as 0:30; a
@@ -20,6 +20,9 @@
 //   back as something else (a decimal and a `:`), and the word `$` (or
 //   `-$`, `+$`) before a number reads back as money, since money allows
 //   white space after `$`;
+// - a block or paren whose last element is the word `<` molds as `[... <]`,
+//   and `<]` reads back as the start of a tag when a `>` follows anywhere
+//   later in the text;
 // - saved text that begins with the word `KELVO` and a block is a script
 //   with its header (that is how a script file with a header is written),
 //   and `load` takes the header off again; a path of one word (`KELVO/`)
@@ -86,6 +89,17 @@ bool is_path(Type type) {
            type == Type::LitPath;
 }
 
+// Whether the last element of a block or paren molds with a final `<`,
+// which the closing bracket then follows directly: `<]` with a `>`
+// anywhere later in the text reads back as the start of a tag.
+bool ends_in_less_than(const Value& block) {
+    if (block.series->length == 0) return false;
+    const Value& last = *series_at(block.series, block.series->length - 1);
+    if (!is_any_word(last.type)) return false;
+    std::string_view text = fuzz::molded(last);
+    return !text.empty() && text.back() == '<';
+}
+
 bool outside_promise(const Value& block, int depth = 0) {
     if (depth > 2100) return false;
     for (int32_t i = 0; i < block.series->length; i++) {
@@ -109,6 +123,9 @@ bool outside_promise(const Value& block, int depth = 0) {
         }
         bool nested = v.type == Type::Block || v.type == Type::Paren || is_path(v.type);
         if (nested && v.series && outside_promise(v, depth + 1)) return true;
+        if ((v.type == Type::Block || v.type == Type::Paren) && v.series &&
+            ends_in_less_than(v))
+            return true;
     }
     return false;
 }
