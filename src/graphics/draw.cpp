@@ -328,6 +328,39 @@ struct CellBox {
     int64_t x0, y0, x1, y1;  // cells [x0, x1) x [y0, y1)
 };
 
+// Adds values to a row of cells through two registers: a thin span puts
+// one addition into each of its one or two end cells on every sub-scanline,
+// mostly the same cells as on the one before, and keeping those in registers
+// spares a store and a load per addition. Each cell still gets its additions
+// one by one in the order they come, so the sums are the same to the bit.
+class CellAdder {
+   public:
+    explicit CellAdder(double* cells) : m_cells(cells) {}
+    void add(int64_t i, double v) {
+        if (i == m_index[0]) {
+            m_value[0] += v, m_newer = 0;
+        } else if (i == m_index[1]) {
+            m_value[1] += v, m_newer = 1;
+        } else {
+            int slot = 1 - m_newer;  // the register used less recently
+            if (m_index[slot] >= 0) m_cells[m_index[slot]] = m_value[slot];
+            m_index[slot] = i, m_value[slot] = m_cells[i] + v, m_newer = slot;
+        }
+    }
+    // Writes the registers back; the cells are up to date afterwards.
+    void flush() {
+        for (int slot = 0; slot < 2; ++slot)
+            if (m_index[slot] >= 0) m_cells[m_index[slot]] = m_value[slot];
+        m_index[0] = m_index[1] = -1;
+    }
+
+   private:
+    double* m_cells;
+    int64_t m_index[2] = {-1, -1};
+    double m_value[2] = {0, 0};
+    int m_newer = 1;
+};
+
 class CoverageMask {
    public:
     // Every cell is zero between shapes (finish clears what a shape
@@ -533,6 +566,7 @@ class CoverageMask {
                     m_crossings[size_t(end[j]++)] = {x, direction};
             }
         }
+        CellAdder adder(cells);
         for (int j = 0; j < k_sub_scanlines; ++j) {
             Crossing* first = m_crossings.data() + start[j];
             Crossing* last = m_crossings.data() + end[j];
@@ -541,14 +575,15 @@ class CoverageMask {
             double from = double(m_box.x0);
             for (const Crossing* c = first; c < last; ++c) {
                 if (w != 0)
-                    add_span(cells, from, c->x, full_low, full_high, touched_low, touched_high);
+                    add_span(adder, from, c->x, full_low, full_high, touched_low, touched_high);
                 w += c->direction;
                 from = c->x;
             }
             if (w != 0)
-                add_span(cells, from, double(m_box.x1), full_low, full_high, touched_low,
+                add_span(adder, from, double(m_box.x1), full_low, full_high, touched_low,
                          touched_high);
         }
+        adder.flush();
         add_full_cells(cells, full_low, full_high);
     }
 
@@ -616,11 +651,13 @@ class CoverageMask {
             double xs1[k_sub_scanlines], xs2[k_sub_scanlines];
             down = run_crossings(down, row, from, end, left, right, xs1);
             up = run_crossings(up, row, from, end, left, right, xs2);
+            CellAdder adder(cells);
             for (int j = from; j < end; ++j) {
                 double x1 = std::min(xs1[j], xs2[j]), x2 = std::max(xs1[j], xs2[j]);
-                add_span(cells, std::max(x1, left), std::min(x2, right), full_low, full_high,
+                add_span(adder, std::max(x1, left), std::min(x2, right), full_low, full_high,
                          touched_low, touched_high);
             }
+            adder.flush();
             m_row_low[size_t(row - m_box.y0)] = touched_low;
             m_row_high[size_t(row - m_box.y0)] = touched_high;
             add_full_cells(cells, full_low, full_high);
@@ -699,10 +736,10 @@ class CoverageMask {
     // Adds the span [a, b) (absolute x, inside the mask) to the row: each
     // cell gets its overlap with the span over 32. Fully covered cells go to
     // the difference array `m_full` (cell indexes relative to the mask).
-    // The two end cells are always written, an end the span does not cut
-    // getting 0 (which leaves the cell as it was), so that thin spans cost
-    // no unpredictable branches.
-    void add_span(double* cells, double a, double b, int64_t& full_low, int64_t& full_high,
+    // An end cell the span does not cut would get 0, which leaves it as it
+    // was (cells are never negative, so not even a zero's sign changes), so
+    // such additions are skipped.
+    void add_span(CellAdder& adder, double a, double b, int64_t& full_low, int64_t& full_high,
                   int64_t& touched_low, int64_t& touched_high) {
         if (!(b > a)) return;
         // Both ends lie inside the mask, at x >= 0: truncation is floor.
@@ -710,12 +747,14 @@ class CoverageMask {
         int64_t ra = ma - m_box.x0, rb = mb - m_box.x0;
         touched_low = std::min(touched_low, ra);
         touched_high = std::max(touched_high, std::min(rb + 1, m_width));
-        // Multiplying by 1 or 0 selects a term exactly, without a branch.
-        bool one_cell = ma == mb, cut_start = a > double(ma);
-        double first = (std::min(b, double(ma + 1)) - a) * double(one_cell || cut_start);
-        double last = (b - double(mb)) * double(!one_cell);
-        cells[ra] += first / k_sub_scanlines;
-        cells[std::min(rb, m_width - 1)] += last / k_sub_scanlines;
+        if (ma == mb) {  // within one cell
+            adder.add(ra, (b - a) / k_sub_scanlines);
+            return;
+        }
+        bool cut_start = a > double(ma);
+        if (cut_start) adder.add(ra, (double(ma + 1) - a) / k_sub_scanlines);
+        double last = b - double(mb);
+        if (last != 0) adder.add(rb, last / k_sub_scanlines);  // b < right, so rb < m_width
         int64_t full_from = cut_start ? ra + 1 : ra;
         if (full_from < rb) {
             m_full[size_t(full_from)] += 1;
