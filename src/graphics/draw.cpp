@@ -112,6 +112,14 @@ Rgb rgb_of(const Value& v) {
     return {v.tuple[0], v.tuple[1], v.tuple[2]};
 }
 
+// The four bytes of an opaque pixel of colour c, as one word to store.
+inline uint32_t pixel_word(Rgb c) {
+    uint8_t bytes[k_pixel_bytes] = {c.r, c.g, c.b, 0};
+    uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
 // ---- the pixel canvas -------------------------------------------------------
 
 struct ClipState {
@@ -262,15 +270,26 @@ void thick_segment(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int
         uint8_t* p = canvas.at(line.x_at(first), line.y_at(first));
         ptrdiff_t step_x = line.sx * ptrdiff_t(k_pixel_bytes);
         ptrdiff_t step_y = line.sy * ptrdiff_t(canvas.image->width) * ptrdiff_t(k_pixel_bytes);
-        // Both steps are taken by masks rather than branches: the minor
-        // axis's step comes at no predictable rhythm.
+        // The major axis's test always passes on a step that is followed by
+        // another (the error stays within reach of it), so only the minor
+        // axis's step is tested, by a mask rather than a branch: it comes at
+        // no predictable rhythm. A pixel is one four-byte store.
         int64_t dx = line.dx, dy = line.dy;
-        for (int64_t t = first; t <= last; ++t) {
-            p[0] = colour.r, p[1] = colour.g, p[2] = colour.b, p[3] = 0;
-            int64_t twice = 2 * error;
-            int64_t move_x = -int64_t(twice > -dy), move_y = -int64_t(twice < dx);
-            error += (dx & move_y) - (dy & move_x);
-            p += (step_x & move_x) + (step_y & move_y);
+        uint32_t pixel = pixel_word(colour);
+        if (x_major) {
+            for (int64_t t = first; t <= last; ++t) {
+                std::memcpy(p, &pixel, sizeof pixel);
+                int64_t move_y = -int64_t(2 * error < dx);
+                error += (dx & move_y) - dy;
+                p += step_x + (step_y & move_y);
+            }
+        } else {
+            for (int64_t t = first; t <= last; ++t) {
+                std::memcpy(p, &pixel, sizeof pixel);
+                int64_t move_x = -int64_t(2 * error > -dy);
+                error += dx - (dy & move_x);
+                p += step_y + (step_x & move_x);
+            }
         }
         return;
     }
@@ -712,8 +731,12 @@ class CoverageMask {
             int64_t ra = ma - m_x0, rb = mb - m_x0;
             m_touched_low = std::min(m_touched_low, ra);
             m_touched_end = std::max(m_touched_end, rb + 1);
+            if (ma == mb) {  // inside one cell: what the general case adds
+                m_cells[ra] += (b - a) / k_sub_scanlines;
+                return;
+            }
             // Multiplying by 1 or 0 selects a term exactly, without a branch.
-            bool one_cell = ma == mb, cut_start = a > double(ma);
+            bool one_cell = false, cut_start = a > double(ma);
             double first = (std::min(b, double(ma + 1)) - a) * double(one_cell || cut_start);
             double last = (b - double(mb)) * double(!one_cell);
             m_cells[ra] += first / k_sub_scanlines;
