@@ -272,23 +272,22 @@ void thick_segment(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int
         ptrdiff_t step_y = line.sy * ptrdiff_t(canvas.image->width) * ptrdiff_t(k_pixel_bytes);
         // The major axis's test always passes on a step that is followed by
         // another (the error stays within reach of it), so only the minor
-        // axis's step is tested, by a mask rather than a branch: it comes at
-        // no predictable rhythm. A pixel is one four-byte store.
+        // axis's step is tested. A pixel is one four-byte store.
         int64_t dx = line.dx, dy = line.dy;
         uint32_t pixel = pixel_word(colour);
         if (x_major) {
             for (int64_t t = first; t <= last; ++t) {
                 std::memcpy(p, &pixel, sizeof pixel);
-                int64_t move_y = -int64_t(2 * error < dx);
-                error += (dx & move_y) - dy;
-                p += step_x + (step_y & move_y);
+                int64_t twice = 2 * error;
+                error -= dy, p += step_x;
+                if (twice < dx) error += dx, p += step_y;
             }
         } else {
             for (int64_t t = first; t <= last; ++t) {
                 std::memcpy(p, &pixel, sizeof pixel);
-                int64_t move_x = -int64_t(2 * error > -dy);
-                error += dx - (dy & move_x);
-                p += step_y + (step_x & move_x);
+                int64_t twice = 2 * error;
+                error += dx, p += step_y;
+                if (twice > -dy) error -= dy, p += step_x;
             }
         }
         return;
