@@ -517,7 +517,7 @@ class CoverageMask {
         double guess = (y - double(row)) * k_sub_scanlines - 0.5;
         // The ceiling of a guess strictly between 0 and 32, without a call.
         int whole = guess > 0 && guess < k_sub_scanlines ? int(guess) : 0;
-        int j = guess <= 0                  ? 0
+        int j = guess <= 0                 ? 0
                 : guess >= k_sub_scanlines ? k_sub_scanlines
                                            : whole + (double(whole) < guess);
         while (j > 0 && sub_scanline_y(row, j - 1) >= y) --j;
@@ -707,7 +707,7 @@ class CoverageMask {
     // (absolute x, inside the mask) gives each cell its overlap with the
     // span over 32; cells the span covers fully are counted in the
     // difference array `m_full` (cell indexes relative to the mask) and
-    // added once the row's spans are in (`finish`). The two end cells are
+    // added once the row's spans are in (`finish`). A span's end cells are
     // always written, an end the span does not cut getting 0 (which leaves
     // the cell as it was), so that thin spans cost no unpredictable branches.
     // The mask's figures and the row's running bounds stay in locals.
@@ -730,14 +730,18 @@ class CoverageMask {
             int64_t ra = ma - m_x0, rb = mb - m_x0;
             m_touched_low = std::min(m_touched_low, ra);
             m_touched_end = std::max(m_touched_end, rb + 1);
-            if (ma == mb) {  // inside one cell: what the general case adds
+            if (ma == mb) {  // inside one cell
                 m_cells[ra] += (b - a) / k_sub_scanlines;
                 return;
             }
-            // Multiplying by 1 or 0 selects a term exactly, without a branch.
-            bool one_cell = false, cut_start = a > double(ma);
-            double first = (std::min(b, double(ma + 1)) - a) * double(one_cell || cut_start);
-            double last = (b - double(mb)) * double(!one_cell);
+            // The first cell gets its cut part, 0 when the span starts on
+            // its left edge (it is then covered fully); multiplying by 1 or
+            // 0 selects the term exactly, without a branch. The last cell
+            // gets 0 when the span ends on its left edge, which may be the
+            // mask's right end.
+            bool cut_start = a > double(ma);
+            double first = (double(ma + 1) - a) * double(cut_start);
+            double last = b - double(mb);
             m_cells[ra] += first / k_sub_scanlines;
             m_cells[std::min(rb, m_width - 1)] += last / k_sub_scanlines;
             // Cells full_from to rb - 1 are covered fully. When there are
