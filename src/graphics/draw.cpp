@@ -53,6 +53,8 @@ constexpr double k_real_limit = 1e150;
 constexpr int k_stack_depth = 32;
 constexpr int k_dash_slots = 8;
 constexpr int k_sub_scanlines = 32;
+// Line extents below this keep every product of the line walk in 64 bits.
+constexpr int64_t k_small_extent = int64_t(1) << 30;
 // Polygons with at most this many edges skip the active edge list.
 constexpr size_t k_small_polygon = 8;
 // Polygons with at most this many points are tried as monotone ones: the
@@ -108,6 +110,14 @@ struct Rgb {
 Rgb rgb_of(const Value& v) {
     if (v.type != Type::Tuple) return {0, 0, 0};
     return {v.tuple[0], v.tuple[1], v.tuple[2]};
+}
+
+// The four bytes of an opaque pixel of colour c, as one word to store.
+inline uint32_t pixel_word(Rgb c) {
+    uint8_t bytes[k_pixel_bytes] = {c.r, c.g, c.b, 0};
+    uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
 // ---- the pixel canvas -------------------------------------------------------
@@ -174,6 +184,9 @@ struct BresenhamLine {
     int64_t minor_at(int64_t t) const {
         int64_t major = std::max(dx, dy), minor = std::min(dx, dy);
         if (major == 0) return 0;
+        // Lines within the image's reach fit 64-bit arithmetic (t <= major),
+        // which divides much faster than 128-bit.
+        if (major < k_small_extent) return (2 * minor * t + major - 1) / (2 * major);
         __int128 n = __int128(2) * minor * t + major - 1;
         return int64_t(n / (__int128(2) * major));
     }
@@ -257,11 +270,25 @@ void thick_segment(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int
         uint8_t* p = canvas.at(line.x_at(first), line.y_at(first));
         ptrdiff_t step_x = line.sx * ptrdiff_t(k_pixel_bytes);
         ptrdiff_t step_y = line.sy * ptrdiff_t(canvas.image->width) * ptrdiff_t(k_pixel_bytes);
-        for (int64_t t = first; t <= last; ++t) {
-            p[0] = colour.r, p[1] = colour.g, p[2] = colour.b, p[3] = 0;
-            int64_t twice = 2 * error;
-            if (twice > -line.dy) error -= line.dy, p += step_x;
-            if (twice < line.dx) error += line.dx, p += step_y;
+        // The major axis's test always passes on a step that is followed by
+        // another (the error stays within reach of it), so only the minor
+        // axis's step is tested. A pixel is one four-byte store.
+        int64_t dx = line.dx, dy = line.dy;
+        uint32_t pixel = pixel_word(colour);
+        if (x_major) {
+            for (int64_t t = first; t <= last; ++t) {
+                std::memcpy(p, &pixel, sizeof pixel);
+                int64_t twice = 2 * error;
+                error -= dy, p += step_x;
+                if (twice < dx) error += dx, p += step_y;
+            }
+        } else {
+            for (int64_t t = first; t <= last; ++t) {
+                std::memcpy(p, &pixel, sizeof pixel);
+                int64_t twice = 2 * error;
+                error += dx, p += step_y;
+                if (twice > -dy) error -= dy, p += step_x;
+            }
         }
         return;
     }
@@ -488,7 +515,11 @@ class CoverageMask {
     // The first sub-scanline (0..32) of the row whose y is at least `y`.
     static int first_sub_scanline(int64_t row, double y) {
         double guess = (y - double(row)) * k_sub_scanlines - 0.5;
-        int j = guess <= 0 ? 0 : guess >= k_sub_scanlines ? k_sub_scanlines : int(std::ceil(guess));
+        // The ceiling of a guess strictly between 0 and 32, without a call.
+        int whole = guess > 0 && guess < k_sub_scanlines ? int(guess) : 0;
+        int j = guess <= 0                 ? 0
+                : guess >= k_sub_scanlines ? k_sub_scanlines
+                                           : whole + (double(whole) < guess);
         while (j > 0 && sub_scanline_y(row, j - 1) >= y) --j;
         while (j < k_sub_scanlines && sub_scanline_y(row, j) < y) ++j;
         return j;
@@ -499,10 +530,6 @@ class CoverageMask {
     // below its bottom (yA <= y < yB or yB <= y < yA); its crossings go to
     // per-sub-scanline buckets, which are then sorted and walked.
     void add_row(int64_t row) {
-        double* cells = m_cells.data() + size_t((row - m_box.y0) * m_width);
-        int64_t full_low = m_width, full_high = -1;
-        int64_t& touched_low = m_row_low[size_t(row - m_box.y0)];
-        int64_t& touched_high = m_row_high[size_t(row - m_box.y0)];
         int start[k_sub_scanlines + 1] = {};
         int end[k_sub_scanlines];
         int winding[k_sub_scanlines];
@@ -533,6 +560,7 @@ class CoverageMask {
                     m_crossings[size_t(end[j]++)] = {x, direction};
             }
         }
+        RowSpans spans(*this, row);
         for (int j = 0; j < k_sub_scanlines; ++j) {
             Crossing* first = m_crossings.data() + start[j];
             Crossing* last = m_crossings.data() + end[j];
@@ -540,16 +568,13 @@ class CoverageMask {
             int w = winding[j];
             double from = double(m_box.x0);
             for (const Crossing* c = first; c < last; ++c) {
-                if (w != 0)
-                    add_span(cells, from, c->x, full_low, full_high, touched_low, touched_high);
+                if (w != 0) spans.add(from, c->x);
                 w += c->direction;
                 from = c->x;
             }
-            if (w != 0)
-                add_span(cells, from, double(m_box.x1), full_low, full_high, touched_low,
-                         touched_high);
+            if (w != 0) spans.add(from, double(m_box.x1));
         }
-        add_full_cells(cells, full_low, full_high);
+        spans.finish();
     }
 
     // A polygon whose vertices' y goes down one run of edges and back up
@@ -605,10 +630,6 @@ class CoverageMask {
         const RunEdge* down = m_down.data();
         const RunEdge* up = m_up.data();
         for (int64_t row = first_row; row < end_row; ++row) {
-            double* cells = m_cells.data() + size_t((row - m_box.y0) * m_width);
-            int64_t full_low = m_width, full_high = -1;
-            int64_t touched_low = m_row_low[size_t(row - m_box.y0)];
-            int64_t touched_high = m_row_high[size_t(row - m_box.y0)];
             int from = first_sub_scanline(row, top), end = first_sub_scanline(row, bottom);
             if (from >= end) continue;
             // The crossings of the row's sub-scanlines with each run first,
@@ -616,14 +637,12 @@ class CoverageMask {
             double xs1[k_sub_scanlines], xs2[k_sub_scanlines];
             down = run_crossings(down, row, from, end, left, right, xs1);
             up = run_crossings(up, row, from, end, left, right, xs2);
+            RowSpans spans(*this, row);
             for (int j = from; j < end; ++j) {
                 double x1 = std::min(xs1[j], xs2[j]), x2 = std::max(xs1[j], xs2[j]);
-                add_span(cells, std::max(x1, left), std::min(x2, right), full_low, full_high,
-                         touched_low, touched_high);
+                spans.add(std::max(x1, left), std::min(x2, right));
             }
-            m_row_low[size_t(row - m_box.y0)] = touched_low;
-            m_row_high[size_t(row - m_box.y0)] = touched_high;
-            add_full_cells(cells, full_low, full_high);
+            spans.finish();
         }
         return true;
     }
@@ -669,18 +688,6 @@ class CoverageMask {
         return {a.x, a.y, b.x - a.x, b.y - a.y, lower, side};
     }
 
-    // Adds the fully covered cells counted in the difference array to the
-    // row and clears the array.
-    void add_full_cells(double* cells, int64_t full_low, int64_t full_high) {
-        if (full_high < 0) return;
-        int64_t count = 0;
-        for (int64_t m = full_low; m <= full_high; ++m) {
-            count += m_full[size_t(m)];
-            m_full[size_t(m)] = 0;
-            if (count) cells[m] += double(count) / k_sub_scanlines;
-        }
-    }
-
     // `first` is null when there are no crossings (an empty vector's data).
     static void sort_crossings(Crossing* first, Crossing* last) {
         if (last - first < 2) return;
@@ -696,34 +703,79 @@ class CoverageMask {
         }
     }
 
-    // Adds the span [a, b) (absolute x, inside the mask) to the row: each
-    // cell gets its overlap with the span over 32. Fully covered cells go to
-    // the difference array `m_full` (cell indexes relative to the mask).
-    // The two end cells are always written, an end the span does not cut
-    // getting 0 (which leaves the cell as it was), so that thin spans cost
-    // no unpredictable branches.
-    void add_span(double* cells, double a, double b, int64_t& full_low, int64_t& full_high,
-                  int64_t& touched_low, int64_t& touched_high) {
-        if (!(b > a)) return;
-        // Both ends lie inside the mask, at x >= 0: truncation is floor.
-        int64_t ma = int64_t(a), mb = int64_t(b);
-        int64_t ra = ma - m_box.x0, rb = mb - m_box.x0;
-        touched_low = std::min(touched_low, ra);
-        touched_high = std::max(touched_high, std::min(rb + 1, m_width));
-        // Multiplying by 1 or 0 selects a term exactly, without a branch.
-        bool one_cell = ma == mb, cut_start = a > double(ma);
-        double first = (std::min(b, double(ma + 1)) - a) * double(one_cell || cut_start);
-        double last = (b - double(mb)) * double(!one_cell);
-        cells[ra] += first / k_sub_scanlines;
-        cells[std::min(rb, m_width - 1)] += last / k_sub_scanlines;
-        int64_t full_from = cut_start ? ra + 1 : ra;
-        if (full_from < rb) {
-            m_full[size_t(full_from)] += 1;
-            m_full[size_t(rb)] -= 1;
-            full_low = std::min(full_low, full_from);
-            full_high = std::max(full_high, rb);
+    // The spans of one row of one polygon being added. Each span [a, b)
+    // (absolute x, inside the mask) gives each cell its overlap with the
+    // span over 32; cells the span covers fully are counted in the
+    // difference array `m_full` (cell indexes relative to the mask) and
+    // added once the row's spans are in (`finish`). A span's end cells are
+    // always written, an end the span does not cut getting 0 (which leaves
+    // the cell as it was), so that thin spans cost no unpredictable branches.
+    // The mask's figures and the row's running bounds stay in locals.
+    class RowSpans {
+       public:
+        RowSpans(CoverageMask& mask, int64_t row)
+            : m_mask(mask),
+              m_row(size_t(row - mask.m_box.y0)),
+              m_cells(mask.m_cells.data() + m_row * size_t(mask.m_width)),
+              m_full(mask.m_full.data()),
+              m_x0(mask.m_box.x0),
+              m_width(mask.m_width),
+              m_touched_low(mask.m_row_low[m_row]),
+              m_touched_high(mask.m_row_high[m_row]) {}
+
+        void add(double a, double b) {
+            if (!(b > a)) return;
+            // Both ends lie inside the mask, at x >= 0: truncation is floor.
+            int64_t ma = int64_t(a), mb = int64_t(b);
+            int64_t ra = ma - m_x0, rb = mb - m_x0;
+            m_touched_low = std::min(m_touched_low, ra);
+            m_touched_end = std::max(m_touched_end, rb + 1);
+            if (ma == mb) {  // inside one cell
+                m_cells[ra] += (b - a) / k_sub_scanlines;
+                return;
+            }
+            // The first cell gets its cut part, 0 when the span starts on
+            // its left edge (it is then covered fully); multiplying by 1 or
+            // 0 selects the term exactly, without a branch. The last cell
+            // gets 0 when the span ends on its left edge, which may be the
+            // mask's right end.
+            bool cut_start = a > double(ma);
+            double first = (double(ma + 1) - a) * double(cut_start);
+            double last = b - double(mb);
+            m_cells[ra] += first / k_sub_scanlines;
+            m_cells[std::min(rb, m_width - 1)] += last / k_sub_scanlines;
+            // Cells full_from to rb - 1 are covered fully. When there are
+            // none the two counts go to one cell and cancel, and `finish`
+            // skips cells whose count is 0, so no branch is needed.
+            int64_t full_from = std::min(cut_start ? ra + 1 : ra, rb);
+            m_full[full_from] += 1;
+            m_full[rb] -= 1;
+            m_full_low = std::min(m_full_low, full_from);
+            m_full_high = std::max(m_full_high, rb);
         }
-    }
+
+        // Adds the fully covered cells counted in the difference array to
+        // the row, clears the array and records the run of cells touched.
+        void finish() {
+            m_mask.m_row_low[m_row] = m_touched_low;
+            m_mask.m_row_high[m_row] = std::max(m_touched_high, std::min(m_touched_end, m_width));
+            int32_t count = 0;
+            for (int64_t m = m_full_low; m <= m_full_high; ++m) {
+                count += m_full[m];
+                m_full[m] = 0;
+                if (count) m_cells[m] += double(count) / k_sub_scanlines;
+            }
+        }
+
+       private:
+        CoverageMask& m_mask;
+        size_t m_row;
+        double* m_cells;
+        int32_t* m_full;
+        int64_t m_x0, m_width;
+        int64_t m_touched_low, m_touched_high, m_touched_end = 0;
+        int64_t m_full_low = INT64_MAX, m_full_high = -1;
+    };
 
     CellBox m_box{};
     int64_t m_width = 0;

@@ -265,6 +265,13 @@ Value pair_arith(ArithOp op, const Value& a, const Value& b) {
         case ArithOp::Multiply:
         case ArithOp::Divide: {
             bool divide = op == ArithOp::Divide;
+            // An integer product that fits 64 bits is what the long double
+            // product gives too (64-bit mantissa): take it without the x87.
+            int64_t x, y;
+            if (!divide && b.type == Type::Integer &&
+                !__builtin_mul_overflow(a.pair.x, b.integer, &x) &&
+                !__builtin_mul_overflow(a.pair.y, b.integer, &y))
+                return pair_value(x, y);
             if (divide && d == 0.0) divide_by_zero();
             return pair_value(clamp_to_int64(scale_amount(a.pair.x, b, divide)),
                               clamp_to_int64(scale_amount(a.pair.y, b, divide)));

@@ -34,3 +34,15 @@ probe #"^@" - 1 - 254               ; expect: #"^A"
 fails [#"a" + #"b"]                 ; expect: cannot-use add char!
 fails [#"a" * 2]                    ; expect: cannot-use multiply char!
 fails [1 + #"a"]                    ; expect: cannot-use add char!
+
+; An integer factor: the product saturates only when it leaves the 64-bit range.
+probe 4611686018427387904x3 * 2     ; expect: 9223372036854775807x6
+probe 4611686018427387904x3 * -2    ; expect: -9223372036854775808x-6
+probe -9223372036854775808x0 * -1   ; expect: 9223372036854775807x0
+probe -3 * 3037000500x-3037000499   ; expect: -9111001500x9111001497
+
+; as-pair converts each number (or text) to an integer first, truncating.
+probe as-pair 3 4                   ; expect: 3x4
+probe as-pair -3.7 4.9              ; expect: -3x4
+probe as-pair "12" 9223372036854775807   ; expect: 12x9223372036854775807
+fails [as-pair "x" 1]               ; expect: invalid-arg to-integer none
