@@ -123,8 +123,7 @@ bool outside_promise(const Value& block, int depth = 0) {
         }
         bool nested = v.type == Type::Block || v.type == Type::Paren || is_path(v.type);
         if (nested && v.series && outside_promise(v, depth + 1)) return true;
-        if ((v.type == Type::Block || v.type == Type::Paren) && v.series &&
-            ends_in_less_than(v))
+        if ((v.type == Type::Block || v.type == Type::Paren) && v.series && ends_in_less_than(v))
             return true;
     }
     return false;
