@@ -774,13 +774,56 @@ Value scan_angle(Scanner& sc, const char*& p) {
     return scan_word_token(p, token_end(sc, p), p);
 }
 
-// `$`: money when a decimal number follows, else the word forms.
+// The ten-thousandths of a plain decimal number (sign, digits, a point and
+// digits; no exponent) between `from` and `to`, rounded half away from zero
+// and saturating at the 64-bit limits, worked out digit by digit. False for
+// any other form.
+bool exact_ten_thousandths(const char* from, const char* to, int64_t& out) {
+    while (from < to && !is_digit(*from) && *from != '+' && *from != '-' && *from != '.') from++;
+    bool negative = from < to && *from == '-';
+    if (from < to && (*from == '+' || *from == '-')) from++;
+    uint64_t whole = 0;
+    bool overflow = false;
+    for (; from < to && is_digit(*from); from++) {
+        if (whole > (UINT64_MAX - 9) / 10) overflow = true;
+        whole = whole * 10 + uint64_t(*from - '0');
+    }
+    uint64_t fraction = 0;
+    int places = 0;
+    bool round_up = false;
+    if (from < to && *from == '.') {
+        for (from++; from < to && is_digit(*from); from++, places++) {
+            if (places < 4) fraction = fraction * 10 + uint64_t(*from - '0');
+            if (places == 4) round_up = *from >= '5';
+        }
+    }
+    if (from != to) return false;
+    for (; places < 4; places++) fraction *= 10;
+    const uint64_t limit = negative ? uint64_t(INT64_MAX) + 1 : uint64_t(INT64_MAX);
+    uint64_t magnitude = 0;
+    if (overflow || whole > (limit - fraction) / 10000) {
+        magnitude = limit;
+    } else {
+        magnitude = whole * 10000 + fraction;
+        if (round_up && magnitude < limit) magnitude++;
+    }
+    out = negative ? int64_t(0 - magnitude) : int64_t(magnitude);
+    return true;
+}
+
+// `$`: money when a decimal number follows, else the word forms. An amount
+// past what a double holds to the unit (2^53 ten-thousandths, about 900
+// billion) is worked out from its digits, so that the text money is
+// written as reads back as the same amount.
 Value scan_money(const Scanner& sc, const char*& p) {
     const char* q = p + 1;
     double amount = 0;
     if (read_decimal(sc, q, amount, true)) {
+        int64_t ten_thousandths = round_to_int64(amount * 10000.0);
+        if (std::fabs(amount * 10000.0) >= 9007199254740992.0)
+            exact_ten_thousandths(p + 1, q, ten_thousandths);
         p = q;
-        return money_value(round_to_int64(amount * 10000.0));
+        return money_value(ten_thousandths);
     }
     return scan_word_token(p, token_end(sc, p), p);
 }
