@@ -811,17 +811,18 @@ bool exact_ten_thousandths(const char* from, const char* to, int64_t& out) {
     return true;
 }
 
-// `$`: money when a decimal number follows, else the word forms. An amount
-// past what a double holds to the unit (2^53 ten-thousandths, about 900
-// billion) is worked out from its digits, so that the text money is
-// written as reads back as the same amount.
+// `$`: money when a decimal number follows, else the word forms. A plain
+// decimal is worked out from its digits: through a double, an amount with
+// cents near a hundred billion already came out a ten-thousandth low, and
+// the text money is written as read back a cent off. A number with an
+// exponent goes through a double.
 Value scan_money(const Scanner& sc, const char*& p) {
     const char* q = p + 1;
     double amount = 0;
     if (read_decimal(sc, q, amount, true)) {
-        int64_t ten_thousandths = round_to_int64(amount * 10000.0);
-        if (std::fabs(amount * 10000.0) >= 9007199254740992.0)
-            exact_ten_thousandths(p + 1, q, ten_thousandths);
+        int64_t ten_thousandths = 0;
+        if (!exact_ten_thousandths(p + 1, q, ten_thousandths))
+            ten_thousandths = round_to_int64(amount * 10000.0);
         p = q;
         return money_value(ten_thousandths);
     }

@@ -93,11 +93,12 @@ show [$1.555 $1.999 $-1.5 -$1.5 +$2 $x $ $1e2]
 ; expect: money $100.00
 print $1.555 * 2
 ; expect: $3.11
-; Amounts past what a double holds to the cent read back as written; past
-; the largest amount they saturate.
-foreach text ["$99999999881683.99" "-$922337203685477.58" "$99999999999999999999"] [
+; Large amounts read back as written (through a double they came out a
+; cent low); past the largest amount they saturate.
+foreach text ["$99999999881683.99" "$599999999996.19" "-$922337203685477.58" "$99999999999999999999"] [
     print [text mold load text]
 ]
 ; expect: $99999999881683.99 $99999999881683.99
+; expect: $599999999996.19 $599999999996.19
 ; expect: -$922337203685477.58 -$922337203685477.58
 ; expect: $99999999999999999999 $922337203685477.58
