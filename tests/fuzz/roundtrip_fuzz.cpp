@@ -20,6 +20,8 @@
 //   back as something else (a decimal and a `:`), and the word `$` (or
 //   `-$`, `+$`) before a number reads back as money, since money allows
 //   white space after `$`;
+// - money is molded to the cent, the rest dropped, so an amount between
+//   minus one cent and zero molds as `-$0.00`, which reads back as zero;
 // - a block or paren whose last element is the word `<` molds as `[... <]`,
 //   and `<]` reads back as the start of a tag when a `>` follows anywhere
 //   later in the text;
@@ -105,6 +107,7 @@ bool outside_promise(const Value& block, int depth = 0) {
     for (int32_t i = 0; i < block.series->length; i++) {
         const Value& v = *series_at(block.series, i);
         if (is_any_word(v.type) && word_unreadable(v)) return true;
+        if (v.type == Type::Money && v.money < 0 && v.money > -100) return true;
         if (v.type == Type::Issue && v.series &&
             issue_unreadable(series_text(v.series), v.series->length))
             return true;
