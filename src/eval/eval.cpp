@@ -795,17 +795,6 @@ struct ScopeRestore {
 
 }  // namespace
 
-Value eval_block(const Value& block, Scope* scope) {
-    check_stack_depth();
-    ScopeRestore restore(scope);
-    Value result = unset_value();
-    if (!is_value_series_type(block.type) || !block.series) return result;
-    int32_t position = 0;
-    while (position < block.series->length && g_pending_exit == ExitNone)
-        result = eval_expr(block, position);
-    return result;
-}
-
 // In the current scope, which needs no saving: whatever changes it inside
 // puts it back, also when unwinding.
 Value do_block(const Value& block) {
@@ -816,6 +805,11 @@ Value do_block(const Value& block) {
     while (position < block.series->length && g_pending_exit == ExitNone)
         result = eval_expr(block, position);
     return result;
+}
+
+Value eval_block(const Value& block, Scope* scope) {
+    ScopeRestore restore(scope);
+    return do_block(block);
 }
 
 Value eval_single(const Value& v) {

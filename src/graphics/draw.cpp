@@ -214,13 +214,14 @@ bool visible_steps(const BresenhamLine& line, const Canvas& canvas, int64_t k, i
     return first <= last;
 }
 
-// The first step in [low, high] whose y_moves is at least `value`; high + 1
-// when there is none (y_moves never decreases).
-int64_t first_step_reaching(const BresenhamLine& line, int64_t low, int64_t high, int64_t value) {
+// The first step t in [low, high] at which `moves(t)` is at least `value`;
+// high + 1 when there is none (`moves` never decreases along a line).
+template <typename Moves>
+int64_t first_step_where(int64_t low, int64_t high, int64_t value, Moves moves) {
     int64_t end = high + 1;
     while (low < end) {
         int64_t mid = low + (end - low) / 2;
-        if (line.y_moves(mid) >= value)
+        if (moves(mid) >= value)
             end = mid;
         else
             low = mid + 1;
@@ -228,18 +229,15 @@ int64_t first_step_reaching(const BresenhamLine& line, int64_t low, int64_t high
     return low;
 }
 
+// The first step in [low, high] whose y_moves is at least `value`.
+int64_t first_step_reaching(const BresenhamLine& line, int64_t low, int64_t high, int64_t value) {
+    return first_step_where(low, high, value, [&](int64_t t) { return line.y_moves(t); });
+}
+
 // The first step in [low, high] at which the minor axis has moved at least
-// `value` pixels; high + 1 when there is none (the moves never decrease).
+// `value` pixels.
 int64_t first_minor_reaching(const BresenhamLine& line, int64_t low, int64_t high, int64_t value) {
-    int64_t end = high + 1;
-    while (low < end) {
-        int64_t mid = low + (end - low) / 2;
-        if (line.minor_at(mid) >= value)
-            end = mid;
-        else
-            low = mid + 1;
-    }
-    return low;
+    return first_step_where(low, high, value, [&](int64_t t) { return line.minor_at(t); });
 }
 
 // A thick aliased segment: at every point of Bresenham's line from P to Q a
