@@ -61,6 +61,9 @@ struct Callable {
     int32_t local_count;
     Symbol** locals;
     int32_t slot_total;
+    // Slots a native's handler may read: its table row's at least, also when
+    // a script declared the native with a shorter spec (calls pad with none).
+    int32_t handler_slots;
 };
 
 // ---- errors --------------------------------------------------------------------

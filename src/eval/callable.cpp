@@ -41,6 +41,7 @@ void parse_spec(Callable* c, const Value& spec) {
     c->local_count = 0;
     if (spec.type != Type::Block || !spec.series) {
         c->slot_total = 0;
+        c->handler_slots = 0;
         return;
     }
     Series* s = spec.series;
@@ -93,6 +94,7 @@ void parse_spec(Callable* c, const Value& spec) {
         slot += 1 + c->refinements[r].arg_count;
     }
     c->slot_total = slot > k_max_slots ? k_max_slots : slot;
+    c->handler_slots = c->slot_total;
 }
 
 namespace {
@@ -149,6 +151,16 @@ Value make_declared_native(const Value& spec) {
     c->spec = spec;
     parse_spec(c, spec);
     return callable_value(Type::Native, c);
+}
+
+void bind_native_row(Callable* c, int row) {
+    c->native_index = row;
+    if (row < 0) return;
+    // The handler reads the arguments of its row's spec, whatever spec the
+    // script gave.
+    Callable row_spec{};
+    parse_spec(&row_spec, scan_text(native_row(row).arg_words));
+    if (row_spec.slot_total > c->handler_slots) c->handler_slots = row_spec.slot_total;
 }
 
 Callable* make_table_native(int row) {
@@ -272,8 +284,8 @@ Value call_native(Callable* c, Value* slots, int count) {
     if (!g_native_rows) g_native_rows = &native_row(0);
     const NativeEntry* row = c->native_index >= 0 ? &g_native_rows[c->native_index] : nullptr;
     if (!row || !row->handler) raise_error("native-not-implemented", c->name ? c->name->name : "?");
-    // Handlers may read every slot their spec declares: pad short calls with none.
-    int total = c->slot_total > count ? c->slot_total : count;
+    // Handlers may read every slot their row declares: pad short calls with none.
+    int total = c->handler_slots > count ? c->handler_slots : count;
     Value* args = slots;
     if (total > count) {
         args = static_cast<Value*>(alloca(sizeof(Value) * size_t(total)));
@@ -385,9 +397,9 @@ Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
         Value slots[k_small_call];
         int32_t n = c->arg_count < total ? c->arg_count : total;
         for (int32_t i = 0; i < n; i++) slots[i] = fetch_by_kind(c->args[i].kind, block, position);
+        for (int32_t i = n; i < total; i++) slots[i] = none_value();
         if (c->refinement_count > 0 && refinement_follows(block, position))
             return refinements_and_call(c, block, position, slots, total, nullptr, 0);
-        for (int32_t i = n; i < total; i++) slots[i] = none_value();
         return c->is_native ? call_native(c, slots, total) : call_callable(c, slots, total);
     }
     return gather_all_and_call(c, block, position);

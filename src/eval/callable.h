@@ -26,6 +26,8 @@ Value make_function(const Value& spec, const Value& body);
 // A native! callable made by `native`/`action`: unbound until a set-word names it.
 Value make_declared_native(const Value& spec);
 Callable* make_table_native(int row);
+// Gives a declared native the handler of table row `row` (-1: none).
+void bind_native_row(Callable* c, int row);
 
 // Gathers arguments after the callable's word or path and calls it.
 Value gather_and_call(Callable* c, const Value& block, int32_t& position);

@@ -125,7 +125,7 @@ void trace_set_word(const Value& word) {
 void name_callable(const Value& word, const Value& v) {
     if (v.type == Type::Native && v.callable && v.callable->native_index < 0 &&
         !v.callable->is_routine) {
-        v.callable->native_index = native_index_of(word.word.symbol->name);
+        bind_native_row(v.callable, native_index_of(word.word.symbol->name));
         v.callable->name = word.word.symbol;
     } else if (v.type == Type::Function && v.callable && !v.callable->name) {
         v.callable->name = word.word.symbol;

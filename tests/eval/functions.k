@@ -45,6 +45,10 @@ print mold f/y/x 0 1 2 3         ; expect: [0 true 3 true 1 2 none]
 print mold f/x/y 0 1 2 3         ; expect: [0 true 1 true 2 3 none]
 print mold f/z/y 0 1 2           ; expect: [0 none none true 1 2 true]
 print mold f/y/z/x 0 1 2 3       ; expect: [0 true 3 true 1 2 true]
+; refinements written after the arguments: the arguments of those not given are none
+g: func [a /r x y /s] [reduce [a r :x :y s]]
+print mold g 1 /s               ; expect: [1 none none none true]
+print mold g 1 /r 2 3           ; expect: [1 true 2 3 none]
 ; a refinement the function does not declare (names compare exactly) is passed over
 print mold f/q/X 0               ; expect: [0 none none none none none none]
 ; apply passes the block's values as the slots, unevaluated: the arguments,
