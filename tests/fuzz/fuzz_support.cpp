@@ -9,6 +9,7 @@
 
 #include "boot/boot.h"
 #include "core/gc.h"
+#include "core/records.h"
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
@@ -38,7 +39,9 @@ namespace {
 // (the questions about them too: on a URL they ask a server),
 // processes and the shell, the network and ports, native libraries,
 // windows and requesters, the console's input, sleeping, quitting, and the
-// two natives that would bind a fresh native to any of these by name.
+// natives that make a fresh native, which a set-word would bind to any of
+// these by name (`native` and its aliases `action` and `op`; `routine`
+// is in the list already).
 constexpr const char* k_refused[] = {
     "write",
     "save",
@@ -95,6 +98,7 @@ constexpr const char* k_refused[] = {
     "set-env",
     "native",
     "action",
+    "op",
     "send",
     "trace",
     "q",
@@ -138,6 +142,14 @@ void refuse_host_natives() {
     Value refusal = evaluate(code("does [refused-by-the-fuzz-harness]"));
     for (const char* name : k_refused)
         if (Value* slot = scope_find(g_root_scope, intern(name))) *slot = refusal;
+    // A declared native that no row took yet would take a row's handler
+    // when a set-word names it: none is left for an input to name.
+    for (int32_t i = 0; i < g_root_scope->count; i++) {
+        Value& v = g_root_scope->values[i];
+        if (v.type == Type::Native && v.callable && v.callable->native_index < 0 &&
+            !v.callable->is_routine)
+            v = refusal;
+    }
 }
 
 void take_snapshot() {
