@@ -156,11 +156,18 @@ Value make_declared_native(const Value& spec) {
 void bind_native_row(Callable* c, int row) {
     c->native_index = row;
     if (row < 0) return;
-    // The handler reads the arguments of its row's spec, whatever spec the
-    // script gave.
-    Callable row_spec{};
-    parse_spec(&row_spec, scan_text(native_row(row).arg_words));
-    if (row_spec.slot_total > c->handler_slots) c->handler_slots = row_spec.slot_total;
+    // The handler reads the slots of its row's spec, whatever spec the script
+    // gave: one per word of the row's argument text (each argument, each
+    // refinement and each refinement's arguments take one).
+    int32_t slots = 0;
+    bool in_word = false;
+    for (const char* p = native_row(row).arg_words; *p; p++) {
+        bool space = *p == ' ' || *p == '\t' || *p == '\n';
+        if (!space && !in_word) slots++;
+        in_word = !space;
+    }
+    if (slots > k_max_slots) slots = k_max_slots;
+    if (slots > c->handler_slots) c->handler_slots = slots;
 }
 
 Callable* make_table_native(int row) {
