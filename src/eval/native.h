@@ -82,6 +82,10 @@ int native_fixed_count();
 int native_count();
 const NativeEntry& native_row(int index);
 int native_index_of(const char* name);
+// Gives the row named `name` another handler, for a harness that must keep
+// the row's own from running whatever value a script reaches it through.
+// False when no row has that name.
+bool replace_native_handler(const char* name, NativeHandler handler);
 
 // Refinement access for native handlers, by the name in the native's spec.
 // Slot of the flag of refinement `name` of the running native, or -1.

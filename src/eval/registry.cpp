@@ -478,4 +478,11 @@ int native_index_of(const char* name) {
     return found == g_first_row->end() ? -1 : found->second;
 }
 
+bool replace_native_handler(const char* name, NativeHandler handler) {
+    int index = native_index_of(name);
+    if (index < 0) return false;
+    (*g_rows)[size_t(index)].handler = handler;
+    return true;
+}
+
 }  // namespace kelvo

@@ -15,6 +15,7 @@
 #include "core/symbol.h"
 #include "eval/error.h"
 #include "eval/eval.h"
+#include "eval/native.h"
 #include "net/socket.h"
 #include "text/text.h"
 
@@ -137,11 +138,18 @@ void* heap_exhausted(size_t) {
     raise_error("no-memory");
 }
 
+void refused_handler(Value&, Value*, int) {
+    raise_error("not-defined", "refused-by-the-fuzz-harness");
+}
+
 void refuse_host_natives() {
     // Calling a refused word raises "not-defined" for this word.
     Value refusal = evaluate(code("does [refused-by-the-fuzz-harness]"));
     for (const char* name : k_refused)
         if (Value* slot = scope_find(g_root_scope, intern(name))) *slot = refusal;
+    // The rows of the refused natives refuse too, however an input reaches
+    // them (a value kept elsewhere at boot, a native declared afresh).
+    for (const char* name : k_refused) replace_native_handler(name, refused_handler);
     // A declared native that no row took yet would take a row's handler
     // when a set-word names it: none is left for an input to name.
     for (int32_t i = 0; i < g_root_scope->count; i++) {
