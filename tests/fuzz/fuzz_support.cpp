@@ -122,6 +122,25 @@ Value* g_root_values = nullptr;
 int32_t g_root_count = -1;
 bool g_evaluated = false;
 
+// The standard error stream as the process started, for the harness's own
+// fault reports.
+FILE* g_report = stderr;
+
+// What inputs print, and the interpreter's diagnostics, are of no interest
+// here, and `print` flushes after every line: one system call each. Both
+// standard streams go to a stream that drops everything without one.
+// libFuzzer and the sanitizers report through their own streams.
+void drop_script_output() {
+    cookie_io_functions_t drop{};
+    drop.write = [](void*, const char*, size_t size) -> ssize_t { return ssize_t(size); };
+    if (FILE* sink = fopencookie(nullptr, "w", drop)) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        stdout = sink;
+        stderr = sink;
+    }
+}
+
 // The top of this thread's stack, where the evaluator's depth guard counts
 // from (the fuzzer calls each input from different depths).
 void* stack_top() {
@@ -184,6 +203,7 @@ void boot_interpreter(Boot kind) {
     booted = true;
     if (kind == Boot::Plain) setenv("K2_SKIP_VIEW", "1", 1);
     setenv("K2_LOOP_LIMIT", "100", 1);
+    drop_script_output();
     gc_init();
     init_stack_guard(stack_top());
     boot();
@@ -235,7 +255,8 @@ std::string_view molded(const Value& v) {
 }
 
 void fuzz_fault(const char* what, std::string_view detail) {
-    std::fprintf(stderr, "fuzz fault: %s\n%.*s\n", what, int(detail.size()), detail.data());
+    std::fprintf(g_report, "fuzz fault: %s\n%.*s\n", what, int(detail.size()), detail.data());
+    std::fflush(g_report);
     std::abort();
 }
 

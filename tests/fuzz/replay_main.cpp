@@ -38,6 +38,8 @@ std::vector<std::string> inputs_of(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The targets send what scripts print elsewhere; the count goes here.
+    FILE* out = stdout;
     int count = 0;
     for (int i = 1; i < argc; i++) {
         for (const std::string& file : inputs_of(argv[i])) {
@@ -52,6 +54,6 @@ int main(int argc, char** argv) {
             count++;
         }
     }
-    std::printf("%d inputs replayed\n", count);
+    std::fprintf(out, "%d inputs replayed\n", count);
     return 0;
 }
