@@ -9,7 +9,6 @@
 
 #include "boot/boot.h"
 #include "core/gc.h"
-#include "core/records.h"
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
@@ -39,10 +38,10 @@ namespace {
 // Words whose values reach outside the process: files and directories
 // (the questions about them too: on a URL they ask a server),
 // processes and the shell, the network and ports, native libraries,
-// windows and requesters, the console's input, sleeping, quitting, and the
-// natives that make a fresh native, which a set-word would bind to any of
-// these by name (`native` and its aliases `action` and `op`; `routine`
-// is in the list already).
+// windows and requesters, the console's input, sleeping and quitting.
+// Their words are refused and so are their native rows, so a native that an
+// input declares afresh (`native`, `action`, `op`) and names after one of
+// them refuses too: declaring natives stays open to the inputs.
 constexpr const char* k_refused[] = {
     "write",
     "save",
@@ -97,9 +96,6 @@ constexpr const char* k_refused[] = {
     "halt",
     "recycle",
     "set-env",
-    "native",
-    "action",
-    "op",
     "send",
     "trace",
     "q",
@@ -169,14 +165,6 @@ void refuse_host_natives() {
     // The rows of the refused natives refuse too, however an input reaches
     // them (a value kept elsewhere at boot, a native declared afresh).
     for (const char* name : k_refused) replace_native_handler(name, refused_handler);
-    // A declared native that no row took yet would take a row's handler
-    // when a set-word names it: none is left for an input to name.
-    for (int32_t i = 0; i < g_root_scope->count; i++) {
-        Value& v = g_root_scope->values[i];
-        if (v.type == Type::Native && v.callable && v.callable->native_index < 0 &&
-            !v.callable->is_routine)
-            v = refusal;
-    }
 }
 
 void take_snapshot() {
