@@ -13,15 +13,14 @@ namespace kelvo {
 
 Scope* g_root_scope = nullptr;
 Scope* g_current_scope = nullptr;
+uint64_t g_scope_clock = 0;
 
 namespace {
-
-uint64_t g_last_version = 0;
 
 // A scope's entries, storage or parent changed: lookups cached through it
 // no longer hold.
 inline void bump_version(Scope* s) {
-    s->version = ++g_last_version;
+    s->version = ++g_scope_clock;
 }
 
 // Scopes up to this size are searched linearly; larger ones get an index.
@@ -122,6 +121,7 @@ Value* scope_find_chain_caching(Scope* start, Symbol* name) {
                 name->cache_scope = start;
                 name->cache_value = v;
                 name->cache_depth = depth;
+                name->cache_clock = g_scope_clock;
                 for (int32_t k = 0; k <= depth; k++) name->cache_versions[k] = versions[k];
             }
             return v;

@@ -63,13 +63,21 @@ void scope_reparent(Scope* scope, Scope* parent);
 Value* scope_find(Scope* scope, Symbol* name);
 Value* scope_find_chain_uncached(Scope* scope, Symbol* name);
 Value* scope_find_chain_caching(Scope* scope, Symbol* name);
+// The last version handed out to any scope: every change of a scope's
+// entries, storage or parent takes a new one.
+extern uint64_t g_scope_clock;
 inline Value* scope_find_chain(Scope* scope, Symbol* name) {
     if (name->cache_scope == scope && scope) {
+        // No scope changed since the entry was last found valid.
+        if (name->cache_clock == g_scope_clock) return name->cache_value;
         int32_t depth = name->cache_depth;
         const Scope* s = scope;
         int32_t k = 0;
         for (; k <= depth && s && s->version == name->cache_versions[k]; k++) s = s->parent;
-        if (k > depth) return name->cache_value;
+        if (k > depth) {
+            name->cache_clock = g_scope_clock;
+            return name->cache_value;
+        }
     }
     return scope_find_chain_caching(scope, name);
 }

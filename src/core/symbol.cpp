@@ -56,6 +56,7 @@ Symbol* create(std::string_view name) {
     s->cache_scope = nullptr;
     s->cache_value = nullptr;
     s->cache_depth = -1;
+    s->cache_clock = 0;
     return s;
 }
 

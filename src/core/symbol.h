@@ -25,10 +25,13 @@ struct Symbol {
     // One-entry lookup cache (see scope.h): where a chain search starting at
     // `cache_scope` found this name, `cache_depth` scopes up the chain, and
     // the versions of the scopes from the start to that one when it was
-    // found. Valid while each of those scopes keeps its version.
+    // found. Valid while each of those scopes keeps its version, and so
+    // surely while no scope anywhere took a new version since the entry was
+    // last checked (`cache_clock`, the last version handed out then).
     Scope* cache_scope;
     Value* cache_value;
     int32_t cache_depth;
+    uint64_t cache_clock;
     uint64_t cache_versions[4];
 };
 
