@@ -492,16 +492,15 @@ int compare_bytes(const uint8_t* a, int64_t alen, const uint8_t* b, int64_t blen
     return order_of(alen, blen);
 }
 
-int64_t date_instant(const Value& d) {
-    return wrap_sub(wrap_add(wrap_mul(d.date.day, k_seconds_per_day), d.date.seconds),
-                    wrap_mul(d.date.zone, 60));
-}
-
 long double time_seconds(const Value& t) {
     return (long double)t.time.seconds + (long double)t.time.nanos / 1e9L;
 }
 
 }  // namespace
+
+__int128 date_instant(const Value& d) {
+    return __int128(d.date.day) * k_seconds_per_day + d.date.seconds - __int128(d.date.zone) * 60;
+}
 
 int compare_values(const Value& a, const Value& b, bool case_sensitive) {
     if (a.type == Type::Integer && b.type == Type::Integer) return order_of(a.integer, b.integer);

@@ -15,6 +15,9 @@ Value arith_values(ArithOp op, const Value& a, const Value& b);
 // Order of two values: negative, zero or positive (arith.cpp). Text compares
 // ignoring ASCII case unless `case_sensitive`.
 int compare_values(const Value& a, const Value& b, bool case_sensitive = false);
+// A date's instant in seconds from 1970-01-01 00:00 UTC, exact: a date's day
+// count may reach far past the seconds 64 bits hold (arith.cpp).
+__int128 date_instant(const Value& d);
 
 // `insert` into a series value at its position (series.cpp): a block's
 // elements one by one unless `only`; the result is the series just after

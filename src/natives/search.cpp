@@ -88,10 +88,6 @@ bool blocks_equal(const Value& a, const Value& b, bool strict) {
     return true;
 }
 
-int64_t date_instant(const Value& d) {
-    return d.date.day * 86400 + d.date.seconds - int64_t(d.date.zone) * 60;
-}
-
 uint64_t first_payload_word(const Value& v) {
     uint64_t word;
     std::memcpy(&word, v.bytes, sizeof word);
@@ -790,7 +786,7 @@ uint64_t raw_match_hash(const Value& v, bool nested) {
         case Type::LitWord:
         case Type::Refinement: return mix(h, reinterpret_cast<uintptr_t>(v.word.symbol->folded));
         case Type::Time: return mix(mix(h, uint64_t(v.time.seconds)), uint64_t(v.time.nanos));
-        case Type::Date: return mix(h, uint64_t(date_instant(v)));
+        case Type::Date: return mix(h, uint64_t(date_instant(v)) ^ uint64_t(date_instant(v) >> 64));
         default:
             if (const TypeOps* ops = type_ops(v.type); ops && ops->hash)
                 return mix(h, ops->hash(v));

@@ -24,3 +24,9 @@ fails [2:00 + 1-Jan-2000]           ; expect: cannot-use add date!
 fails [1-Jan-2000 * 2]              ; expect: cannot-use multiply integer!
 fails [1-Jan-2000 + 1.5]            ; expect: cannot-use add decimal!
 fails [1-Jan-2000 + 1-Jan-2000]     ; expect: cannot-use add date!
+; dates whose day count is past what seconds fit in 64 bits still compare exactly
+far: 1-Jan-2000 + 400000000000000
+farther: 1-Jan-2000 + 400000000000001
+print [far < farther far = farther farther > far]   ; expect: true false true
+print length? unique reduce [far far farther]        ; expect: 2
+print (1-Jan-2000 - 400000000000000) < far           ; expect: true
