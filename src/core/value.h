@@ -209,6 +209,14 @@ inline Value integer_value(int64_t n) {
 inline Value decimal_value(double d) {
     return cell_of(Type::Decimal, bits_of(d));
 }
+// A decimal cut toward zero to a 64-bit integer: past the range it gives the
+// nearer end, and NaN gives 0 (a plain conversion would be undefined there).
+inline int64_t decimal_to_int64(double d) {
+    if (d != d) return 0;
+    if (d >= 9223372036854775808.0) return INT64_MAX;
+    if (d <= -9223372036854775808.0) return INT64_MIN;
+    return int64_t(d);
+}
 inline Value char_value(uint8_t c) {
     return cell_of(Type::Char, c);
 }

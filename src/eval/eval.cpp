@@ -397,7 +397,7 @@ __attribute__((noinline)) Value eval_path(const Value& path, const Value& block,
 
 int64_t rounded_integer(const Value& v) {
     if (v.type == Type::Integer) return v.integer;
-    if (v.type == Type::Decimal) return int64_t(std::round(v.decimal));
+    if (v.type == Type::Decimal) return decimal_to_int64(std::round(v.decimal));
     return 0;
 }
 

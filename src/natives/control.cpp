@@ -4,6 +4,7 @@
 // break is reset and ends the loop, a pending return ends it and keeps
 // unwinding. Every loop honours the pass cap of K2_LOOP_LIMIT and the loop
 // budget.
+#include <algorithm>
 #include <cstring>
 
 #include "natives/native.h"
@@ -171,7 +172,7 @@ void native_switch(Value& out, Value* args, int) {
 void native_loop(Value& out, Value* args, int) {
     out = none_value();
     int64_t count = args[0].type == Type::Integer   ? args[0].integer
-                    : args[0].type == Type::Decimal ? int64_t(args[0].decimal)
+                    : args[0].type == Type::Decimal ? decimal_to_int64(args[0].decimal)
                                                     : 0;
     for (int64_t pass = 0; pass < count; pass++) {
         if (limit_reached(pass)) break;
@@ -183,7 +184,7 @@ void native_loop(Value& out, Value* args, int) {
 void native_repeat(Value& out, Value* args, int) {
     out = none_value();
     int64_t count = args[1].type == Type::Integer   ? args[1].integer
-                    : args[1].type == Type::Decimal ? int64_t(args[1].decimal)
+                    : args[1].type == Type::Decimal ? decimal_to_int64(args[1].decimal)
                                                     : 0;
     for (int64_t i = 1; i <= count; i++) {
         if (limit_reached(i - 1)) break;
@@ -249,9 +250,12 @@ void for_positions(Value& out, Value* args, int64_t cap) {
     if (start.series != end.series) raise_error("invalid-arg", "end");
     const Value& bump = args[3];
     int64_t step = bump.type == Type::Integer   ? bump.integer
-                   : bump.type == Type::Decimal ? int64_t(bump.decimal)
+                   : bump.type == Type::Decimal ? decimal_to_int64(bump.decimal)
                                                 : 0;
     if (step == 0) step = 1;
+    // Positions are 32-bit: a longer step leaves the series just the same,
+    // and the sum below cannot overflow.
+    step = std::clamp<int64_t>(step, -(int64_t(1) << 32), int64_t(1) << 32);
     int64_t position = start.index;
     for (int64_t pass = 0; pass < cap && take_loop_pass(); pass++) {
         if (step > 0 ? position > end.index : position < end.index) return;

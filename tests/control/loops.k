@@ -63,3 +63,11 @@ g: func [] [break]
 n: 0
 foreach x [1 2 3] [n: n + 1 g]
 print n                                     ; expect: 1
+; counts and steps past the 64-bit range are taken as its ends
+n: 0 loop 1e42 [n: n + 1 if n = 3 [break]] print n           ; expect: 3
+n: 0 loop -1e42 [n: n + 1] print n                             ; expect: 0
+repeat i 1e300 [if i = 2 [break]] print i                      ; expect: 2
+b: [a b c]
+for p b tail b 1e42 [prin index? p] print ""                   ; expect: 1
+for p b tail b 9223372036854775807 [prin index? p] print ""    ; expect: 1
+for p tail b b -1e42 [prin index? p] print ""                  ; expect: 4
