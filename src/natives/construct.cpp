@@ -30,16 +30,9 @@ namespace {
 // ---- numbers ----------------------------------------------------------------
 
 // Doubles outside the int64 range (and NaN) have no integer value in C++;
-// these conversions saturate instead so that no input is undefined.
-int64_t saturate_to_integer(double d) {
-    if (std::isnan(d)) return 0;
-    if (d >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
-    if (d <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
-    return int64_t(d);
-}
-
+// the conversions here saturate (decimal_to_int64) so no input is undefined.
 int64_t round_half_away(double d) {
-    return saturate_to_integer(std::round(d));
+    return decimal_to_int64(std::round(d));
 }
 
 // A whole number taken from an integer, a decimal (rounded) or a char code;
@@ -267,7 +260,7 @@ Value to_integer(const Value& v) {
     switch (v.type) {
         case Type::Integer: return v;
         case Type::Logic: return integer_value(v.logic ? 1 : 0);
-        case Type::Decimal: return integer_value(saturate_to_integer(v.decimal));
+        case Type::Decimal: return integer_value(decimal_to_int64(v.decimal));
         case Type::Char: return integer_value(v.ch);
         case Type::Pair: return integer_value(v.pair.x);
         case Type::Time: return integer_value(v.time.seconds);
@@ -523,7 +516,7 @@ Value to_time(const Value& v) {
             if (!std::isfinite(v.decimal)) return time_value(0, 0);
             double whole = std::floor(v.decimal);
             int64_t nanos = round_half_away((v.decimal - whole) * 1e9);
-            int64_t seconds = saturate_to_integer(whole);
+            int64_t seconds = decimal_to_int64(whole);
             if (nanos >= 1000000000) seconds++, nanos = 0;  // a fraction that rounds up to a second
             return time_value(seconds, int32_t(nanos));
         }
