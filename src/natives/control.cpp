@@ -169,11 +169,17 @@ void native_switch(Value& out, Value* args, int) {
 
 // ---- loops ---------------------------------------------------------------------------
 
+// A loop's count or step: an integer, or a decimal cut toward zero (saturating
+// at the ends of the 64-bit range); anything else counts as 0.
+int64_t whole_count(const Value& v) {
+    return v.type == Type::Integer   ? v.integer
+           : v.type == Type::Decimal ? decimal_to_int64(v.decimal)
+                                     : 0;
+}
+
 void native_loop(Value& out, Value* args, int) {
     out = none_value();
-    int64_t count = args[0].type == Type::Integer   ? args[0].integer
-                    : args[0].type == Type::Decimal ? decimal_to_int64(args[0].decimal)
-                                                    : 0;
+    int64_t count = whole_count(args[0]);
     for (int64_t pass = 0; pass < count; pass++) {
         if (limit_reached(pass)) break;
         out = run_body(args[1]);
@@ -183,9 +189,7 @@ void native_loop(Value& out, Value* args, int) {
 
 void native_repeat(Value& out, Value* args, int) {
     out = none_value();
-    int64_t count = args[1].type == Type::Integer   ? args[1].integer
-                    : args[1].type == Type::Decimal ? decimal_to_int64(args[1].decimal)
-                                                    : 0;
+    int64_t count = whole_count(args[1]);
     for (int64_t i = 1; i <= count; i++) {
         if (limit_reached(i - 1)) break;
         set_loop_word(args[0], integer_value(i));
@@ -248,10 +252,7 @@ void for_positions(Value& out, Value* args, int64_t cap) {
     const Value& start = args[1];
     const Value& end = args[2];
     if (start.series != end.series) raise_error("invalid-arg", "end");
-    const Value& bump = args[3];
-    int64_t step = bump.type == Type::Integer   ? bump.integer
-                   : bump.type == Type::Decimal ? decimal_to_int64(bump.decimal)
-                                                : 0;
+    int64_t step = whole_count(args[3]);
     if (step == 0) step = 1;
     // Positions are 32-bit: a longer step leaves the series just the same,
     // and the sum below cannot overflow.

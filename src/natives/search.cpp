@@ -786,7 +786,10 @@ uint64_t raw_match_hash(const Value& v, bool nested) {
         case Type::LitWord:
         case Type::Refinement: return mix(h, reinterpret_cast<uintptr_t>(v.word.symbol->folded));
         case Type::Time: return mix(mix(h, uint64_t(v.time.seconds)), uint64_t(v.time.nanos));
-        case Type::Date: return mix(h, uint64_t(date_instant(v)) ^ uint64_t(date_instant(v) >> 64));
+        case Type::Date: {
+            __int128 instant = date_instant(v);
+            return mix(h, uint64_t(instant) ^ uint64_t(instant >> 64));
+        }
         default:
             if (const TypeOps* ops = type_ops(v.type); ops && ops->hash)
                 return mix(h, ops->hash(v));

@@ -160,11 +160,12 @@ void refused_handler(Value&, Value*, int) {
 void refuse_host_natives() {
     // Calling a refused word raises "not-defined" for this word.
     Value refusal = evaluate(code("does [refused-by-the-fuzz-harness]"));
-    for (const char* name : k_refused)
-        if (Value* slot = scope_find(g_root_scope, intern(name))) *slot = refusal;
     // The rows of the refused natives refuse too, however an input reaches
     // them (a value kept elsewhere at boot, a native declared afresh).
-    for (const char* name : k_refused) replace_native_handler(name, refused_handler);
+    for (const char* name : k_refused) {
+        if (Value* slot = scope_find(g_root_scope, intern(name))) *slot = refusal;
+        replace_native_handler(name, refused_handler);
+    }
 }
 
 void take_snapshot() {

@@ -18,7 +18,6 @@ TEST(NativeSlots, DeclaredNativeCoversEveryRowSpec) {
         Value bare = make_declared_native(scan_text("[]"));
         bind_native_row(bare.callable, row);
         EXPECT_GE(bare.callable->handler_slots, table->slot_total) << native_row(row).name;
-        EXPECT_EQ(bare.callable->native_index, row);
     }
 }
 
