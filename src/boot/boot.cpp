@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/gc.h"
 #include "host/host.h"
 #include "natives/native.h"
 #include "view/view.h"
@@ -342,6 +343,9 @@ void boot() {
     // the built-in modules.
     g_eval.loop_limit_known = true;
     g_eval.loop_limit = 0;
+    // Everything the built-in modules make stays reachable; collecting while
+    // they run would find nothing to free.
+    gc_pause_collections();
     // Each layer fills its type rows, URL schemes and services first.
     init_layers();
     register_natives();
@@ -349,6 +353,7 @@ void boot() {
     build_preliminary_system();
     if (!run_core_boot()) {
         g_eval.loop_limit_known = false;
+        gc_resume_collections();
         return;
     }
     for (const char* name : {"forall", "forskip", "round"}) reinstall_native(name);
@@ -370,6 +375,7 @@ void boot() {
           "make-dir", "clean-path", "split-path", "dirize", "suffix?", "apply"})
         reinstall_native(name);
     g_eval.loop_limit_known = false;
+    gc_resume_collections();
     const char* extra = std::getenv("K2_EXTRA_MODULE");
     if (extra && *extra) {
         Value block = load_script_file(extra);

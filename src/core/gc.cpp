@@ -31,6 +31,9 @@ void host_out_of_memory() {
     gc_out_of_memory(0);
 }
 
+// Allocation between two collections, at least.
+constexpr size_t k_min_bytes_between_collections = size_t(4) << 20;
+
 }  // namespace
 
 void gc_init() {
@@ -42,8 +45,21 @@ void gc_init() {
     GC_set_warn_proc(GC_ignore_warn_proc);
     std::set_new_handler(host_out_of_memory);
     // Collect a little more eagerly than the default so that long loops making
-    // garbage keep a small resident size.
+    // garbage keep a small resident size...
     GC_set_free_space_divisor(4);
+    // ...but not more often than every few megabytes: each collection marks
+    // everything the boot modules made (about 3 MB), so on a small heap a
+    // loop making short-lived functions or blocks spent 40% of its time
+    // collecting.
+    GC_set_min_bytes_allocd(k_min_bytes_between_collections);
+}
+
+void gc_pause_collections() {
+    GC_disable();
+}
+
+void gc_resume_collections() {
+    GC_enable();
 }
 
 void* gc_alloc(size_t bytes) {

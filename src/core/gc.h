@@ -32,6 +32,11 @@ void* gc_try_alloc_bytes(size_t bytes);
 // Keep a host-side area of `bytes` bytes scanned for pointers.
 void gc_root_add(void* start, size_t bytes);
 void gc_root_remove(void* start, size_t bytes);
+// Holds collections off until the matching resume (calls nest). Boot
+// allocates a few megabytes that all stay reachable, so collecting during it
+// only costs time.
+void gc_pause_collections();
+void gc_resume_collections();
 // Resident collector heap size in bytes (for stats and tests).
 size_t gc_heap_size();
 
