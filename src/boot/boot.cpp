@@ -11,6 +11,7 @@
 #include "core/gc.h"
 #include "host/host.h"
 #include "natives/native.h"
+#include "text/value_image.h"
 #include "view/view.h"
 
 namespace kelvo {
@@ -23,12 +24,68 @@ struct EmbeddedModule {
 extern const EmbeddedModule k_embedded_modules[];
 extern const size_t k_embedded_module_count;
 
+}  // namespace kelvo
+
+// The boot modules' images, which the program links when the build made
+// them (generated/boot_image.cpp); absent, the modules are scanned.
+extern "C" {
+extern const unsigned char kelvo_boot_image[] __attribute__((weak));
+extern const size_t kelvo_boot_image_size __attribute__((weak));
+}
+
+namespace kelvo {
+
 namespace {
 
 const EmbeddedModule* find_module(const char* name) {
     for (size_t i = 0; i < k_embedded_module_count; i++)
         if (std::strcmp(k_embedded_modules[i].name, name) == 0) return &k_embedded_modules[i];
     return nullptr;
+}
+
+}  // namespace
+
+// The linked boot image is a count, then for each module its name's length,
+// the name, the image's length and the image (varints).
+const uint8_t* boot_module_image(const char* name, size_t& size) {
+    if (!kelvo_boot_image || !&kelvo_boot_image_size) return nullptr;
+    const uint8_t* at = kelvo_boot_image;
+    const uint8_t* end = at + kelvo_boot_image_size;
+    auto varint = [&]() {
+        uint64_t n = 0;
+        for (int shift = 0; at < end && shift < 64; shift += 7) {
+            uint8_t b = *at++;
+            n |= uint64_t(b & 0x7f) << shift;
+            if (!(b & 0x80)) return n;
+        }
+        at = end;
+        return uint64_t(0);
+    };
+    size_t wanted = std::strlen(name);
+    for (uint64_t count = varint(); count > 0 && at < end; count--) {
+        uint64_t length = varint();
+        if (length > uint64_t(end - at)) return nullptr;
+        bool match = length == wanted && std::memcmp(at, name, wanted) == 0;
+        at += length;
+        uint64_t bytes = varint();
+        if (bytes > uint64_t(end - at)) return nullptr;
+        if (match) {
+            size = size_t(bytes);
+            return at;
+        }
+        at += bytes;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// A boot module's block: from its image when the program has one.
+Value boot_module_block(const char* name) {
+    size_t size = 0;
+    if (const uint8_t* image = boot_module_image(name, size))
+        return decode_value_image(image, size);
+    return scan_boot_module(name);
 }
 
 Value word(const char* name) {
@@ -211,9 +268,9 @@ void reinstall_native(const char* name) {
     set_root(name, callable_value(Type::Native, make_table_native(row)));
 }
 
-void evaluate_module_text(const EmbeddedModule* module) {
-    if (!module) return;
-    Value block = load_text(reinterpret_cast<const char*>(module->text), module->length);
+void evaluate_module(const char* name) {
+    Value block = boot_module_block(name);
+    if (block.type != Type::Block) return;
     do_block(block);
     g_pending_exit = ExitNone;
 }
@@ -237,9 +294,8 @@ void run_module(const Value& block, const char* name) {
 // Runs the core boot module's first four blocks. False when its value is not
 // a block: the rest of the boot is then skipped.
 bool run_core_boot() {
-    const EmbeddedModule* core = find_module("core");
-    if (!core) return false;
-    Value block = scan_text(reinterpret_cast<const char*>(core->text), core->length);
+    Value block = boot_module_block("core");
+    if (block.type != Type::Block) return false;
     Value result = do_block(block);
     g_pending_exit = ExitNone;
     if (result.type != Type::Block) return false;
@@ -361,12 +417,10 @@ void boot() {
     export_standard_templates();
     build_face_templates();
     for (const char* name : {"mezz", "protocols", "graphics", "draw", "view"})
-        evaluate_module_text(find_module(name));
+        evaluate_module(name);
     if (!std::getenv("K2_SKIP_VIEW")) {
-        if (const EmbeddedModule* desktop = find_module("desktop")) {
-            Value block = load_text(reinterpret_cast<const char*>(desktop->text), desktop->length);
-            if (block.type == Type::Block) run_module(block, "Zare Desktop");
-        }
+        Value block = boot_module_block("desktop");
+        if (block.type == Type::Block) run_module(block, "Zare Desktop");
         for (const char* name : {"alert", "unview", "request-file"}) reinstall_native(name);
     }
     size_screen_face();
@@ -381,6 +435,18 @@ void boot() {
         Value block = load_script_file(extra);
         if (block.type == Type::Block) run_module(block, extra);
     }
+}
+
+Value scan_boot_module(const char* name) {
+    const EmbeddedModule* module = name ? find_module(name) : nullptr;
+    if (!module) return none_value();
+    const char* text = reinterpret_cast<const char*>(module->text);
+    if (std::strcmp(name, "core") == 0) return scan_text(text, module->length);
+    return load_text(text, module->length);
+}
+
+const char* boot_module_name(size_t index) {
+    return index < k_embedded_module_count ? k_embedded_modules[index].name : nullptr;
 }
 
 Value run_top_level(const Value& block, bool* failed) {

@@ -1,6 +1,9 @@
 // The boot sequence and top-level evaluation.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "core/value.h"
 
 namespace kelvo {
@@ -14,6 +17,17 @@ void boot();
 // given, tells whether that happened. A pending break/return/exit is
 // discarded at the end.
 Value run_top_level(const Value& block, bool* failed = nullptr);
+// The block of a boot module as boot evaluates it, scanned from the module's
+// text: the core module as it is, the others as `load` gives them (header
+// taken off). Null name or unknown module: none. The build keeps these blocks
+// as images (make_boot_image.cpp), which boot reads instead when the program
+// has them.
+Value scan_boot_module(const char* name);
+// The image of a boot module within the program's boot image, or null when
+// the program has none for it.
+const uint8_t* boot_module_image(const char* name, size_t& size);
+// Names of the boot modules, ending with a null.
+const char* boot_module_name(size_t index);
 // Records a loaded script's header in system/script (header and title).
 void record_script_header(const Value& header);
 

@@ -1,0 +1,29 @@
+// Value images: scanned values written as bytes and read back without
+// scanning again.
+//
+// The boot modules are scanned when the program is built and kept in the
+// binary as images, so start-up reads them instead of scanning 200 KB of
+// text. An image holds what the scanner makes: words (unbound), series of
+// values, text and bytes, and the scalar types. The bytes are only for the
+// program that wrote them: cells keep the layout of this build.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/value.h"
+
+namespace kelvo {
+
+// Appends the image of `v` and everything it reaches to `out`. False, with
+// `out` unchanged, for a value the format cannot hold (a bound word, an
+// object, a function, a series with a line table, ...).
+bool encode_value_image(const Value& v, std::string& out);
+
+// The value an image holds: fresh series and interned symbols, the same as
+// the value that was encoded. Raises "invalid" for bytes that are not a
+// whole, well-formed image.
+Value decode_value_image(const uint8_t* data, size_t size);
+
+}  // namespace kelvo
