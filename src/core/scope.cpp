@@ -130,35 +130,61 @@ Value* scope_find_chain_caching(Scope* start, Symbol* name) {
     return nullptr;
 }
 
+namespace {
+
+// Room for `needed` entries, doubling the capacity as often as it takes.
+void ensure_entries(Scope* s, int32_t needed) {
+    if (needed <= s->capacity) return;
+    int32_t capacity = s->capacity;
+    while (capacity < needed) capacity *= 2;
+    Symbol** names = name_arrays(capacity);
+    Symbol** folded = names + capacity;
+    Value* values = gc_array<Value>(size_t(capacity));
+    std::copy(s->names, s->names + s->count, names);
+    std::copy(s->folded, s->folded + s->count, folded);
+    std::copy(s->values, s->values + s->count, values);
+    s->names = names;
+    s->folded = folded;
+    s->values = values;
+    s->capacity = capacity;
+}
+
+// Brings the index up to date after entries from `first` on were added.
+void index_added(Scope* s, int32_t first) {
+    if (s->index) {
+        if (s->count * 2 + 2 > s->index_capacity)
+            index_rebuild(s);
+        else
+            for (int32_t i = first; i < s->count; i++) index_insert(s, i);
+    } else if (s->count > k_index_threshold) {
+        index_rebuild(s);
+    }
+}
+
+}  // namespace
+
 Value* scope_append(Scope* s, Symbol* name, const Value& v) {
     Value copy = v;  // `v` may live in this scope's storage
-    if (s->count >= s->capacity) {
-        int32_t capacity = s->capacity * 2;
-        Symbol** names = name_arrays(capacity);
-        Symbol** folded = names + capacity;
-        Value* values = gc_array<Value>(size_t(capacity));
-        std::copy(s->names, s->names + s->count, names);
-        std::copy(s->folded, s->folded + s->count, folded);
-        std::copy(s->values, s->values + s->count, values);
-        s->names = names;
-        s->folded = folded;
-        s->values = values;
-        s->capacity = capacity;
-    }
+    ensure_entries(s, s->count + 1);
     bump_version(s);
     int32_t position = s->count++;
     s->names[position] = name;
     s->folded[position] = name->folded;
     s->values[position] = copy;
-    if (s->index) {
-        if (s->count * 2 + 2 > s->index_capacity)
-            index_rebuild(s);
-        else
-            index_insert(s, position);
-    } else if (s->count > k_index_threshold) {
-        index_rebuild(s);
-    }
+    index_added(s, position);
     return &s->values[position];
+}
+
+void scope_append_names(Scope* s, const Scope* from) {
+    if (from->count == 0) return;
+    int32_t first = s->count;
+    ensure_entries(s, first + from->count);
+    bump_version(s);
+    std::copy(from->names, from->names + from->count, s->names + first);
+    std::copy(from->folded, from->folded + from->count, s->folded + first);
+    std::fill(s->values + first, s->values + first + from->count, none_value());
+    s->count = first + from->count;
+    index_added(s, first);
 }
 
 Value* scope_set(Scope* s, Symbol* name, const Value& v) {

@@ -84,6 +84,9 @@ inline Value* scope_find_chain(Scope* scope, Symbol* name) {
 // Position of the last entry named `name` in this scope only, or -1.
 int32_t scope_position(Scope* scope, Symbol* name);
 Value* scope_append(Scope* scope, Symbol* name, const Value& v);
+// Appends every name of `from`, in its order, each with none: one change
+// of the scope, however many names.
+void scope_append_names(Scope* scope, const Scope* from);
 Value* scope_set(Scope* scope, Symbol* name, const Value& v);
 // Drops entries added after `count` (function calls cut their frame back).
 void scope_truncate(Scope* scope, int32_t count);

@@ -130,7 +130,13 @@ Value copy_function(const Value& fn, Scope* prototype, Scope* target) {
 Value copy_field(const Value& v, Scope* prototype, Scope* target) {
     switch (v.type) {
         case Type::String:
-        case Type::Binary:
+        case Type::Binary: {
+            // Bytes hold no series to follow: a plain copy of the whole series.
+            if (!v.series) return v;
+            Value copy = v;
+            copy.series = series_copy(v.series, 0, v.series->length);
+            return copy;
+        }
         case Type::Block:
         case Type::Paren: return SeriesCopier(nullptr, nullptr).copy(v);
         case Type::Function: return copy_function(v, prototype, target);
@@ -138,10 +144,14 @@ Value copy_field(const Value& v, Scope* prototype, Scope* target) {
     }
 }
 
+// The names go in first, all at once; copying a field reads no entry of the
+// target, so the values can follow one by one.
 void copy_prototype_fields(Scope* target, Scope* prototype) {
+    int32_t first = target->count;
+    scope_append_names(target, prototype);
     for (int32_t i = 0; i < prototype->count; i++) {
         Value copy = copy_field(prototype->values[i], prototype, target);
-        scope_append(target, prototype->names[i], copy);
+        target->values[first + i] = copy;
     }
 }
 
