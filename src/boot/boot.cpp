@@ -45,37 +45,9 @@ const EmbeddedModule* find_module(const char* name) {
 
 }  // namespace
 
-// The linked boot image is a count, then for each module its name's length,
-// the name, the image's length and the image (varints).
 const uint8_t* boot_module_image(const char* name, size_t& size) {
     if (!kelvo_boot_image || !&kelvo_boot_image_size) return nullptr;
-    const uint8_t* at = kelvo_boot_image;
-    const uint8_t* end = at + kelvo_boot_image_size;
-    auto varint = [&]() {
-        uint64_t n = 0;
-        for (int shift = 0; at < end && shift < 64; shift += 7) {
-            uint8_t b = *at++;
-            n |= uint64_t(b & 0x7f) << shift;
-            if (!(b & 0x80)) return n;
-        }
-        at = end;
-        return uint64_t(0);
-    };
-    size_t wanted = std::strlen(name);
-    for (uint64_t count = varint(); count > 0 && at < end; count--) {
-        uint64_t length = varint();
-        if (length > uint64_t(end - at)) return nullptr;
-        bool match = length == wanted && std::memcmp(at, name, wanted) == 0;
-        at += length;
-        uint64_t bytes = varint();
-        if (bytes > uint64_t(end - at)) return nullptr;
-        if (match) {
-            size = size_t(bytes);
-            return at;
-        }
-        at += bytes;
-    }
-    return nullptr;
+    return find_in_image_directory(kelvo_boot_image, kelvo_boot_image_size, name, size);
 }
 
 namespace {

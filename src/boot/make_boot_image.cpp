@@ -8,6 +8,8 @@
 // keep, is left out with a warning: boot then scans its text as before.
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "boot/boot.h"
 #include "core/gc.h"
@@ -22,19 +24,9 @@ namespace {
 
 using namespace kelvo;
 
-void put_varint(std::string& out, uint64_t n) {
-    while (n >= 0x80) {
-        out.push_back(char(uint8_t(n) | 0x80));
-        n >>= 7;
-    }
-    out.push_back(char(n));
-}
-
-// The directory boot reads: the module count, then each module's name and
-// image, each preceded by its length.
+// Every module that has an image, by name.
 std::string build_image() {
-    std::string entries;
-    uint64_t count = 0;
+    std::vector<std::pair<std::string, std::string>> entries;
     for (size_t i = 0; const char* name = boot_module_name(i); i++) {
         std::string image;
         bool kept = false;
@@ -49,15 +41,9 @@ std::string build_image() {
                          name);
             continue;
         }
-        put_varint(entries, std::string(name).size());
-        entries += name;
-        put_varint(entries, image.size());
-        entries += image;
-        count++;
+        entries.emplace_back(name, std::move(image));
     }
-    std::string out;
-    put_varint(out, count);
-    return out + entries;
+    return image_directory(entries);
 }
 
 // The bytes as string literals of 64 bytes a line, every byte escaped.

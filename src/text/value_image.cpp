@@ -57,6 +57,17 @@ void put_varint(std::string& out, uint64_t n) {
     out.push_back(char(n));
 }
 
+// Reads a varint that ends before `end`; false when it does not.
+bool read_varint(const uint8_t*& at, const uint8_t* end, uint64_t& n) {
+    n = 0;
+    for (int shift = 0; shift < 64 && at < end; shift += 7) {
+        uint8_t b = *at++;
+        n |= uint64_t(b & 0x7f) << shift;
+        if (!(b & 0x80)) return true;
+    }
+    return false;
+}
+
 // True when the payload bytes from `from` on are all zero: what a word or a
 // series cell leaves unused, which the image does not keep.
 bool zero_from(const Value& v, size_t from) {
@@ -179,13 +190,8 @@ class Decoder {
 
     uint64_t varint() {
         uint64_t n = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            if (m_at == m_end) bad();
-            uint8_t b = *m_at++;
-            n |= uint64_t(b & 0x7f) << shift;
-            if (!(b & 0x80)) return n;
-        }
-        bad();
+        if (!read_varint(m_at, m_end, n)) bad();
+        return n;
     }
     // A count of things that each take at least one byte of what is left.
     uint64_t count() {
@@ -253,6 +259,40 @@ class Decoder {
 };
 
 }  // namespace
+
+std::string image_directory(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string out;
+    put_varint(out, entries.size());
+    for (const auto& [name, image] : entries) {
+        put_varint(out, name.size());
+        out += name;
+        put_varint(out, image.size());
+        out += image;
+    }
+    return out;
+}
+
+const uint8_t* find_in_image_directory(const uint8_t* data, size_t size, const char* name,
+                                       size_t& image_size) {
+    const uint8_t* at = data;
+    const uint8_t* end = data + size;
+    size_t wanted = std::strlen(name);
+    uint64_t count = 0;
+    if (!read_varint(at, end, count)) return nullptr;
+    for (; count > 0; count--) {
+        uint64_t length = 0, bytes = 0;
+        if (!read_varint(at, end, length) || length > uint64_t(end - at)) return nullptr;
+        bool match = length == wanted && std::memcmp(at, name, wanted) == 0;
+        at += length;
+        if (!read_varint(at, end, bytes) || bytes > uint64_t(end - at)) return nullptr;
+        if (match) {
+            image_size = size_t(bytes);
+            return at;
+        }
+        at += bytes;
+    }
+    return nullptr;
+}
 
 bool encode_value_image(const Value& v, std::string& out) {
     return Encoder().encode(v, out);

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/value.h"
 
@@ -25,5 +27,13 @@ bool encode_value_image(const Value& v, std::string& out);
 // the value that was encoded. Raises "invalid" for bytes that are not a
 // whole, well-formed image.
 Value decode_value_image(const uint8_t* data, size_t size);
+
+// Several images under names, as one run of bytes: the count, then each
+// entry's name and image, each preceded by its length.
+std::string image_directory(const std::vector<std::pair<std::string, std::string>>& entries);
+// The image named `name` within a directory, or null (also for a directory
+// cut short).
+const uint8_t* find_in_image_directory(const uint8_t* data, size_t size, const char* name,
+                                       size_t& image_size);
 
 }  // namespace kelvo

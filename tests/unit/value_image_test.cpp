@@ -134,5 +134,23 @@ TEST(ValueImage, DamagedImagesRaise) {
         }
 }
 
+TEST(ValueImage, DirectoryFindsEntriesAndStopsAtItsEnd) {
+    std::string bytes = image_directory({{"core", "abc"}, {"view", std::string(200, 'v')}});
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    size_t size = 0;
+    const uint8_t* view = find_in_image_directory(data, bytes.size(), "view", size);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(view), size), std::string(200, 'v'));
+    EXPECT_EQ(find_in_image_directory(data, bytes.size(), "vie", size), nullptr);
+    EXPECT_EQ(find_in_image_directory(data, bytes.size(), "desktop", size), nullptr);
+    // Cut anywhere, an entry found still lies wholly inside the bytes.
+    for (size_t cut = 0; cut < bytes.size(); cut++) {
+        const uint8_t* found = find_in_image_directory(data, cut, "view", size);
+        if (found) {
+            EXPECT_LE(size_t(found - data) + size, cut);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvo
