@@ -49,6 +49,14 @@ bool holds_no_pointer(Type t) {
     }
 }
 
+// The kind of series each series type keeps its contents in; a cell whose
+// series is of another kind (a string cell over cells) would be read wrongly
+// everywhere.
+SeriesKind series_kind_of(Type t) {
+    if (is_value_series_type(t)) return SeriesKind::Values;
+    return is_text_type(t) ? SeriesKind::Text : SeriesKind::Bytes;
+}
+
 void put_varint(std::string& out, uint64_t n) {
     while (n >= 0x80) {
         out.push_back(char(uint8_t(n) | 0x80));
@@ -140,7 +148,9 @@ class Encoder {
             put_varint(cell, symbol_id(v.word.symbol));
         } else if (has_series(v.type)) {
             uint64_t id = 0;
-            if (!zero_from(v, k_header_bytes + 8) || !series_id(v.series, id)) return false;
+            if (!zero_from(v, k_header_bytes + 8) || !v.series ||
+                v.series->kind != series_kind_of(v.type) || !series_id(v.series, id))
+                return false;
             put_varint(cell, id);
         } else if (holds_no_pointer(v.type)) {
             cell.append(header + k_header_bytes, k_payload_bytes);
@@ -242,7 +252,7 @@ class Decoder {
             v.word.symbol = m_symbols[id];
         } else if (has_series(t)) {
             uint64_t id = varint();
-            if (id >= m_series_made) bad();
+            if (id >= m_series_made || m_series[id]->kind != series_kind_of(t)) bad();
             v.series = m_series[id];
         } else if (holds_no_pointer(t)) {
             std::memcpy(bytes + k_header_bytes, take(k_payload_bytes), k_payload_bytes);

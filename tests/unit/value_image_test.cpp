@@ -124,6 +124,14 @@ TEST(ValueImage, DamagedImagesRaise) {
     for (size_t cut = 0; cut < image.size(); cut++)
         EXPECT_TRUE(decode_raises(image.substr(0, cut))) << "cut at " << cut;
     EXPECT_TRUE(decode_raises(image + "x"));
+    // A cell whose type does not fit its series: the string's cell (type,
+    // plain header, series 0) made a block's.
+    std::string string_cell = {char(Type::String), 0, 0};
+    size_t at = image.find(string_cell);
+    ASSERT_NE(at, std::string::npos);
+    std::string mismatched = image;
+    mismatched[at] = char(Type::Block);
+    EXPECT_TRUE(decode_raises(mismatched));
     // Every single byte changed to every value: an error or a value, never
     // a read outside the bytes (the sanitizer build checks that).
     for (size_t i = 0; i < image.size(); i++)
