@@ -360,30 +360,18 @@ void size_screen_face() {
     scope_set(screen->object, intern("size"), pair_value(width, height));
 }
 
-}  // namespace
-
-void boot() {
-    g_root_scope = scope_new(nullptr, 1024);
-    g_current_scope = g_root_scope;
-    // The system's own modules loop freely: the loop limit is a guard for
-    // scripts, and a capped style sheet or protocol table would leave the
-    // running system half built. The limit is read at the first loop after
-    // the built-in modules.
-    g_eval.loop_limit_known = true;
-    g_eval.loop_limit = 0;
-    // Everything the built-in modules make stays reachable; collecting while
-    // they run would find nothing to free.
-    gc_pause_collections();
+// Everything but the optional extra module. False when the core module
+// gives no block: the rest is then skipped. Everything the built-in modules
+// make stays reachable, so collecting while they run would find nothing to
+// free: collections wait until the end.
+bool build_environment() {
+    CollectionPause pause;
     // Each layer fills its type rows, URL schemes and services first.
     init_layers();
     register_natives();
     register_datatypes_and_constants();
     build_preliminary_system();
-    if (!run_core_boot()) {
-        g_eval.loop_limit_known = false;
-        gc_resume_collections();
-        return;
-    }
+    if (!run_core_boot()) return false;
     for (const char* name : {"forall", "forskip", "round"}) reinstall_native(name);
     complete_system();
     export_standard_templates();
@@ -400,8 +388,23 @@ void boot() {
          {"round", "forall", "forskip", "exists?", "rename", "delete", "with", "size?", "dir?",
           "make-dir", "clean-path", "split-path", "dirize", "suffix?", "apply"})
         reinstall_native(name);
+    return true;
+}
+
+}  // namespace
+
+void boot() {
+    g_root_scope = scope_new(nullptr, 1024);
+    g_current_scope = g_root_scope;
+    // The system's own modules loop freely: the loop limit is a guard for
+    // scripts, and a capped style sheet or protocol table would leave the
+    // running system half built. The limit is read at the first loop after
+    // the built-in modules.
+    g_eval.loop_limit_known = true;
+    g_eval.loop_limit = 0;
+    bool built = build_environment();
     g_eval.loop_limit_known = false;
-    gc_resume_collections();
+    if (!built) return;
     const char* extra = std::getenv("K2_EXTRA_MODULE");
     if (extra && *extra) {
         Value block = load_script_file(extra);

@@ -37,6 +37,14 @@ void gc_root_remove(void* start, size_t bytes);
 // only costs time.
 void gc_pause_collections();
 void gc_resume_collections();
+// Collections held off for the guard's lifetime, however it ends.
+class CollectionPause {
+   public:
+    CollectionPause() { gc_pause_collections(); }
+    ~CollectionPause() { gc_resume_collections(); }
+    CollectionPause(const CollectionPause&) = delete;
+    CollectionPause& operator=(const CollectionPause&) = delete;
+};
 // Resident collector heap size in bytes (for stats and tests).
 size_t gc_heap_size();
 
