@@ -37,6 +37,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
@@ -107,12 +111,14 @@ int64_t integer_of(const Value& v) {
     return v.type == Type::Integer ? clamp_coord(v.integer) : truncate_real(v.decimal);
 }
 
+#if !defined(__SSE2__)
 // A value in 0..255 rounded half away from zero, without a library call:
 // the fraction is exact, so a value a hair below one half stays below.
 inline uint8_t round_byte(double v) {
     int whole = int(v);
     return uint8_t(whole + (v - whole >= 0.5));
 }
+#endif
 
 struct Rgb {
     uint8_t r = 255, g = 255, b = 255;
@@ -129,6 +135,62 @@ inline uint32_t pixel_word(Rgb c) {
     std::memcpy(&word, bytes, sizeof word);
     return word;
 }
+
+// Blends coverage 0 < c < 1 of a colour into pixels. With SSE2 the four
+// bytes are worked out two by two, by the same operations on the same
+// doubles as the bytes one by one (the transparency byte's colour term is
+// c * 0, which adds nothing), so the pixels are the same.
+class PixelBlend {
+   public:
+#if defined(__SSE2__)
+    explicit PixelBlend(Rgb colour)
+        : m_colour_rg(_mm_set_pd(double(colour.g), double(colour.r))),
+          m_colour_bt(_mm_set_pd(0.0, double(colour.b))) {}
+#else
+    explicit PixelBlend(Rgb colour) : m_colour(colour) {}
+#endif
+
+    void blend(uint8_t* p, double c) const {
+        double rest = 1 - c;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128d half = _mm_set1_pd(0.5);
+        uint32_t word;
+        std::memcpy(&word, p, sizeof word);
+        __m128i bytes =
+            _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(word)), zero), zero);
+        __m128d rg = _mm_cvtepi32_pd(bytes);
+        __m128d bt = _mm_cvtepi32_pd(_mm_shuffle_epi32(bytes, 0xEE));
+        __m128d c2 = _mm_set1_pd(c), rest2 = _mm_set1_pd(rest);
+        rg = _mm_add_pd(_mm_mul_pd(rest2, rg), _mm_mul_pd(c2, m_colour_rg));
+        bt = _mm_add_pd(_mm_mul_pd(rest2, bt), _mm_mul_pd(c2, m_colour_bt));
+        __m128i out = _mm_unpacklo_epi64(round_pair(rg, half), round_pair(bt, half));
+        out = _mm_packus_epi16(_mm_packs_epi32(out, out), zero);
+        word = uint32_t(_mm_cvtsi128_si32(out));
+        std::memcpy(p, &word, sizeof word);
+#else
+        p[0] = round_byte(rest * p[0] + c * m_colour.r);
+        p[1] = round_byte(rest * p[1] + c * m_colour.g);
+        p[2] = round_byte(rest * p[2] + c * m_colour.b);
+        p[3] = round_byte(rest * p[3]);
+#endif
+    }
+
+   private:
+#if defined(__SSE2__)
+    // round_byte of both doubles, as two 32-bit integers in the low half:
+    // the truncation, plus one where the fraction is at least one half.
+    static __m128i round_pair(__m128d v, __m128d half) {
+        __m128i whole = _mm_cvttpd_epi32(v);
+        __m128d fraction = _mm_sub_pd(v, _mm_cvtepi32_pd(whole));
+        __m128i up = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpge_pd(fraction, half)), 0x08);
+        return _mm_sub_epi32(whole, up);
+    }
+    __m128d m_colour_rg, m_colour_bt;
+#else
+    Rgb m_colour;
+#endif
+};
 
 // ---- the pixel canvas -------------------------------------------------------
 
@@ -461,17 +523,14 @@ class CoverageMask {
             if (low >= high) continue;
             if (blend) {
                 uint8_t* p = canvas.at(m_box.x0 + low, m_box.y0 + r);
+                PixelBlend blender(colour);
+                uint32_t full = pixel_word(colour);
                 for (int64_t m = low; m < high; ++m, p += k_pixel_bytes) {
                     double c = cells[m];
-                    if (c >= 1) {
-                        p[0] = colour.r, p[1] = colour.g, p[2] = colour.b, p[3] = 0;
-                    } else if (c > 0) {
-                        double rest = 1 - c;
-                        p[0] = round_byte(rest * p[0] + c * colour.r);
-                        p[1] = round_byte(rest * p[1] + c * colour.g);
-                        p[2] = round_byte(rest * p[2] + c * colour.b);
-                        p[3] = round_byte(rest * p[3]);
-                    }
+                    if (c >= 1)
+                        std::memcpy(p, &full, sizeof full);
+                    else if (c > 0)
+                        blender.blend(p, c);
                 }
             }
             std::fill(cells + low, cells + high, 0.0);
