@@ -882,8 +882,10 @@ class CoverageMask {
                 ++ra;
             }
             m_cells[rb] += (b - double(mb)) / k_sub_scanlines;
-            m_full[ra] += 1;
-            m_full[rb] -= 1;
+            if (ra < rb) {  // cells covered fully (a thin span has none)
+                m_full[ra] += 1;
+                m_full[rb] -= 1;
+            }
         }
 
         // Adds the fully covered cells counted in the difference array to
