@@ -551,14 +551,18 @@ class CoverageMask {
     // The y of sub-scanline `s` counted from the first row of the polygon;
     // the same expression add_row samples at.
     double sample_y(int64_t s) const {
-        return double(m_left_origin + s / k_sub_scanlines) +
-               (double(s % k_sub_scanlines) + 0.5) / k_sub_scanlines;
+        uint64_t u = uint64_t(s);  // s >= 0
+        return double(m_left_origin + int64_t(u / k_sub_scanlines)) +
+               k_sub_offsets.at[u % k_sub_scanlines];
     }
     // The first sub-scanline at or below y (within 0..limit).
     int64_t first_sample_from(double y, int64_t limit) const {
         double guess = (y - double(m_left_origin)) * k_sub_scanlines - 0.5;
-        int64_t s = std::clamp<int64_t>(
-            truncate_real(std::ceil(std::clamp(guess, -2.0, double(limit) + 2))), 0, limit);
+        // The ceiling of the guess cut to [-2, limit + 2] (NaN taken as -2),
+        // without a call.
+        double cut = guess > -2.0 ? std::min(guess, double(limit) + 2) : -2.0;
+        int64_t whole = int64_t(cut);
+        int64_t s = std::clamp<int64_t>(whole + (double(whole) < cut), 0, limit);
         while (s > 0 && sample_y(s - 1) >= y) --s;
         while (s < limit && sample_y(s) < y) ++s;
         return s;
