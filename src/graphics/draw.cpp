@@ -1003,6 +1003,26 @@ struct UnitCircle {
     }
 };
 
+// The cosines (x) and sines (y) of the angles 2 pi i / n of an ellipse's n
+// points, for the counts that ellipses up to 64 pixels across take, each
+// table worked out once: a drawing of many small circles would otherwise
+// spend much of its time in sine and cosine. Null for larger counts.
+constexpr int64_t k_cached_unit_points = 128;
+
+const Point* unit_points(int64_t n) {
+    if (n < 1 || n > k_cached_unit_points) return nullptr;
+    static std::vector<Point> tables[k_cached_unit_points + 1];
+    std::vector<Point>& table = tables[n];
+    if (table.empty()) {
+        table.resize(size_t(n));
+        for (int64_t i = 0; i < n; ++i) {
+            double angle = 2 * k_pi * double(i) / double(n);
+            table[size_t(i)] = {std::cos(angle), std::sin(angle)};
+        }
+    }
+    return table.data();
+}
+
 void add_regular_polygon(CoverageMask& mask, Point centre, double radius) {
     double r = std::fabs(radius);
     if (mask.misses(centre.x - r, centre.y - r, centre.x + r, centre.y + r)) return;
@@ -1608,9 +1628,14 @@ class Drawer {
         if (std::isnan(rx2) || std::isnan(ry2)) return;
         int64_t n = std::clamp<int64_t>(truncate_real(2 * std::max(rx2, ry2)), 32, 720);
         std::vector<Point> points(static_cast<size_t>(n));
-        for (int64_t i = 0; i < n; ++i) {
-            double angle = 2 * k_pi * double(i) / double(n);
-            points[size_t(i)] = {c.x + rx2 * std::cos(angle), c.y + ry2 * std::sin(angle)};
+        if (const Point* unit = unit_points(n)) {
+            for (int64_t i = 0; i < n; ++i)
+                points[size_t(i)] = {c.x + rx2 * unit[i].x, c.y + ry2 * unit[i].y};
+        } else {
+            for (int64_t i = 0; i < n; ++i) {
+                double angle = 2 * k_pi * double(i) / double(n);
+                points[size_t(i)] = {c.x + rx2 * std::cos(angle), c.y + ry2 * std::sin(angle)};
+            }
         }
         Rgb colour = m_state.fill_on ? m_state.fill : m_state.pen;
         Canvas cv = canvas();
