@@ -469,7 +469,10 @@ class CoverageMask {
             std::max(m_box.y0, int64_t(std::floor(std::max(min_y, -1.0 + m_box.y0))));
         int64_t end_row = std::min(m_box.y1, int64_t(std::ceil(std::min(max_y, 1.0 + m_box.y1))));
         if (first_row >= end_row) return;
-        if (add_monotone(points, count, first_row, end_row)) return;
+        // Half a pixel inside the mask's sides, every crossing (a few units
+        // in the last place from its edge) lies inside them too.
+        bool inside = min_x >= double(m_box.x0) + 0.5 && max_x <= double(m_box.x1) - 0.5;
+        if (add_monotone(points, count, first_row, end_row, inside)) return;
         m_left_origin = first_row;
         m_left_used = false;
         m_edges.clear();
@@ -721,7 +724,8 @@ class CoverageMask {
     // runs downwards and adds the one span between their crossings, cut to
     // the mask. The crossings, the cells' additions and their order are
     // those of the general path. False (nothing done) for other polygons.
-    bool add_monotone(const Point* points, int count, int64_t first_row, int64_t end_row) {
+    bool add_monotone(const Point* points, int count, int64_t first_row, int64_t end_row,
+                      bool inside) {
         if (count > k_monotone_limit) return false;
         // The first non-horizontal edge after a change of vertical
         // direction starts a run; a monotone polygon has exactly two runs.
@@ -783,9 +787,14 @@ class CoverageMask {
             down = run_crossings(down, base, double(row), from, end, left, right, xs1);
             up = run_crossings(up, base, double(row), from, end, left, right, xs2);
             RowSpans spans(*this, row);
-            for (int j = from; j < end; ++j) {
-                double x1 = std::min(xs1[j], xs2[j]), x2 = std::max(xs1[j], xs2[j]);
-                spans.add(std::max(x1, left), std::min(x2, right));
+            if (inside) {  // cutting to the mask would change nothing
+                for (int j = from; j < end; ++j)
+                    spans.add(std::min(xs1[j], xs2[j]), std::max(xs1[j], xs2[j]));
+            } else {
+                for (int j = from; j < end; ++j) {
+                    double x1 = std::min(xs1[j], xs2[j]), x2 = std::max(xs1[j], xs2[j]);
+                    spans.add(std::max(x1, left), std::min(x2, right));
+                }
             }
             spans.finish();
         }
