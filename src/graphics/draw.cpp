@@ -789,7 +789,7 @@ class CoverageMask {
             RowSpans spans(*this, row);
             if (inside) {  // cutting to the mask would change nothing
                 for (int j = from; j < end; ++j)
-                    spans.add(std::min(xs1[j], xs2[j]), std::max(xs1[j], xs2[j]));
+                    spans.add<true>(std::min(xs1[j], xs2[j]), std::max(xs1[j], xs2[j]));
             } else {
                 for (int j = from; j < end; ++j) {
                     double x1 = std::min(xs1[j], xs2[j]), x2 = std::max(xs1[j], xs2[j]);
@@ -870,8 +870,11 @@ class CoverageMask {
               m_full(mask.m_full.data()),
               m_x0(mask.m_box.x0) {}
 
+        // `ordered` when b >= a is known (an empty span then adds 0 to
+        // one cell, which leaves it as it was).
+        template <bool ordered = false>
         void add(double a, double b) {
-            if (!(b > a)) return;
+            if (!ordered && !(b > a)) return;
             m_low = std::min(m_low, a);
             m_high = std::max(m_high, b);
             // Both ends lie inside the mask, at x >= 0: truncation is floor.
