@@ -830,14 +830,32 @@ Value eval_single(const Value& v) {
     }
 }
 
+// The first results wait on the stack (where the collector sees them), so
+// that the block is made at the size it ends up with: a block of calls and
+// words reduces to far fewer values than it holds, and capacity for all of
+// them would only be garbage for the collector.
 Value reduce_block(const Value& v) {
     if (!is_block_type(v.type)) return v;
-    Value out = make_block(remaining_length(v) + 1);
+    constexpr int k_staged = 8;
+    Value staged[k_staged];
+    int count = 0;
+    Value out = none_value();
     int32_t position = clamped_index(v);
     while (position < v.series->length) {
         Value item = eval_expr(v, position);
+        if (count < k_staged) {
+            staged[count++] = item;
+            continue;
+        }
+        if (out.type != Type::Block) {
+            out = make_block(count + (v.series->length - position) + 1);
+            for (int i = 0; i < count; ++i) series_append_value(out.series, staged[i]);
+        }
         series_append_value(out.series, item);
     }
+    if (out.type == Type::Block) return out;
+    out = make_block(count);
+    for (int i = 0; i < count; ++i) series_append_value(out.series, staged[i]);
     return out;
 }
 

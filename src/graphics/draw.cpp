@@ -37,6 +37,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/scope.h"
 #include "core/series.h"
 #include "core/symbol.h"
@@ -57,6 +61,16 @@ constexpr int k_sub_scanlines = 32;
 constexpr int64_t k_small_extent = int64_t(1) << 30;
 // Polygons with at most this many edges skip the active edge list.
 constexpr size_t k_small_polygon = 8;
+// The offset of each sub-scanline's y within its row, (j + 0.5) / 32; the
+// same doubles the expression gives at run time, looked up instead of
+// converted and scaled on every crossing.
+struct SubScanlineOffsets {
+    double at[k_sub_scanlines];
+    constexpr SubScanlineOffsets() : at() {
+        for (int j = 0; j < k_sub_scanlines; ++j) at[j] = (j + 0.5) / k_sub_scanlines;
+    }
+};
+constexpr SubScanlineOffsets k_sub_offsets;
 // Polygons with at most this many points are tried as monotone ones: the
 // round caps, the ellipses (at most 720 points) and most drawn shapes.
 constexpr int k_monotone_limit = 720;
@@ -97,12 +111,14 @@ int64_t integer_of(const Value& v) {
     return v.type == Type::Integer ? clamp_coord(v.integer) : truncate_real(v.decimal);
 }
 
+#if !defined(__SSE2__)
 // A value in 0..255 rounded half away from zero, without a library call:
 // the fraction is exact, so a value a hair below one half stays below.
 inline uint8_t round_byte(double v) {
     int whole = int(v);
     return uint8_t(whole + (v - whole >= 0.5));
 }
+#endif
 
 struct Rgb {
     uint8_t r = 255, g = 255, b = 255;
@@ -119,6 +135,62 @@ inline uint32_t pixel_word(Rgb c) {
     std::memcpy(&word, bytes, sizeof word);
     return word;
 }
+
+// Blends coverage 0 < c < 1 of a colour into pixels. With SSE2 the four
+// bytes are worked out two by two, by the same operations on the same
+// doubles as the bytes one by one (the transparency byte's colour term is
+// c * 0, which adds nothing), so the pixels are the same.
+class PixelBlend {
+   public:
+#if defined(__SSE2__)
+    explicit PixelBlend(Rgb colour)
+        : m_colour_rg(_mm_set_pd(double(colour.g), double(colour.r))),
+          m_colour_bt(_mm_set_pd(0.0, double(colour.b))) {}
+#else
+    explicit PixelBlend(Rgb colour) : m_colour(colour) {}
+#endif
+
+    void blend(uint8_t* p, double c) const {
+        double rest = 1 - c;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128d half = _mm_set1_pd(0.5);
+        uint32_t word;
+        std::memcpy(&word, p, sizeof word);
+        __m128i bytes =
+            _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(word)), zero), zero);
+        __m128d rg = _mm_cvtepi32_pd(bytes);
+        __m128d bt = _mm_cvtepi32_pd(_mm_shuffle_epi32(bytes, 0xEE));
+        __m128d c2 = _mm_set1_pd(c), rest2 = _mm_set1_pd(rest);
+        rg = _mm_add_pd(_mm_mul_pd(rest2, rg), _mm_mul_pd(c2, m_colour_rg));
+        bt = _mm_add_pd(_mm_mul_pd(rest2, bt), _mm_mul_pd(c2, m_colour_bt));
+        __m128i out = _mm_unpacklo_epi64(round_pair(rg, half), round_pair(bt, half));
+        out = _mm_packus_epi16(_mm_packs_epi32(out, out), zero);
+        word = uint32_t(_mm_cvtsi128_si32(out));
+        std::memcpy(p, &word, sizeof word);
+#else
+        p[0] = round_byte(rest * p[0] + c * m_colour.r);
+        p[1] = round_byte(rest * p[1] + c * m_colour.g);
+        p[2] = round_byte(rest * p[2] + c * m_colour.b);
+        p[3] = round_byte(rest * p[3]);
+#endif
+    }
+
+   private:
+#if defined(__SSE2__)
+    // round_byte of both doubles, as two 32-bit integers in the low half:
+    // the truncation, plus one where the fraction is at least one half.
+    static __m128i round_pair(__m128d v, __m128d half) {
+        __m128i whole = _mm_cvttpd_epi32(v);
+        __m128d fraction = _mm_sub_pd(v, _mm_cvtepi32_pd(whole));
+        __m128i up = _mm_shuffle_epi32(_mm_castpd_si128(_mm_cmpge_pd(fraction, half)), 0x08);
+        return _mm_sub_epi32(whole, up);
+    }
+    __m128d m_colour_rg, m_colour_bt;
+#else
+    Rgb m_colour;
+#endif
+};
 
 // ---- the pixel canvas -------------------------------------------------------
 
@@ -361,11 +433,18 @@ class CoverageMask {
         m_box = band;
         m_width = band.x1 - band.x0;
         int64_t rows = band.y1 - band.y0;
-        if (m_cells.size() < size_t(m_width * rows)) m_cells.resize(size_t(m_width * rows), 0.0);
+        // One spare cell past the last row: a span ending on the mask's
+        // right end adds its 0 there (see RowSpans::add).
+        if (m_cells.size() < size_t(m_width * rows + 1))
+            m_cells.resize(size_t(m_width * rows + 1), 0.0);
         if (m_full.size() < size_t(m_width + 1)) m_full.resize(size_t(m_width + 1), 0);
         m_row_low.assign(size_t(rows), m_width);
         m_row_high.assign(size_t(rows), 0);
     }
+
+    // The index after i around a polygon of `count` points, without a
+    // division.
+    static int next_index(int i, int count) { return i + 1 == count ? 0 : i + 1; }
 
     // True when a shape inside the given bounds can add nothing to the
     // mask, so its polygons need not be built at all.
@@ -390,13 +469,16 @@ class CoverageMask {
             std::max(m_box.y0, int64_t(std::floor(std::max(min_y, -1.0 + m_box.y0))));
         int64_t end_row = std::min(m_box.y1, int64_t(std::ceil(std::min(max_y, 1.0 + m_box.y1))));
         if (first_row >= end_row) return;
-        if (add_monotone(points, count, first_row, end_row)) return;
+        // Half a pixel inside the mask's sides, every crossing (a few units
+        // in the last place from its edge) lies inside them too.
+        bool inside = min_x >= double(m_box.x0) + 0.5 && max_x <= double(m_box.x1) - 0.5;
+        if (add_monotone(points, count, first_row, end_row, inside)) return;
         m_left_origin = first_row;
         m_left_used = false;
         m_edges.clear();
         for (int i = 0; i < count; ++i) {
             const Point& a = points[i];
-            const Point& b = points[(i + 1) % count];
+            const Point& b = points[next_index(i, count)];
             if (a.y == b.y) continue;
             if (std::min(a.x, b.x) >= double(m_box.x1)) continue;  // crosses only past the mask
             double top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
@@ -412,14 +494,11 @@ class CoverageMask {
             for (int32_t& w : m_left) running += w, w = running;
         }
         if (m_edges.empty() && !m_left_used) return;
-        m_active.clear();
         if (m_edges.size() <= k_small_polygon) {
-            // A stroke's quadrilaterals and caps: every edge stays active;
-            // the crossing test passes over those outside a row.
-            for (const Edge& e : m_edges) m_active.push_back(&e);
-            for (int64_t row = first_row; row < end_row; ++row) add_row(row);
+            add_small(end_row);
             return;
         }
+        m_active.clear();
         std::sort(m_edges.begin(), m_edges.end(),
                   [](const Edge& p, const Edge& q) { return p.top < q.top; });
         size_t next = 0;
@@ -447,17 +526,14 @@ class CoverageMask {
             if (low >= high) continue;
             if (blend) {
                 uint8_t* p = canvas.at(m_box.x0 + low, m_box.y0 + r);
+                PixelBlend blender(colour);
+                uint32_t full = pixel_word(colour);
                 for (int64_t m = low; m < high; ++m, p += k_pixel_bytes) {
                     double c = cells[m];
-                    if (c >= 1) {
-                        p[0] = colour.r, p[1] = colour.g, p[2] = colour.b, p[3] = 0;
-                    } else if (c > 0) {
-                        double rest = 1 - c;
-                        p[0] = round_byte(rest * p[0] + c * colour.r);
-                        p[1] = round_byte(rest * p[1] + c * colour.g);
-                        p[2] = round_byte(rest * p[2] + c * colour.b);
-                        p[3] = round_byte(rest * p[3]);
-                    }
+                    if (c >= 1)
+                        std::memcpy(p, &full, sizeof full);
+                    else if (c > 0)
+                        blender.blend(p, c);
                 }
             }
             std::fill(cells + low, cells + high, 0.0);
@@ -478,14 +554,18 @@ class CoverageMask {
     // The y of sub-scanline `s` counted from the first row of the polygon;
     // the same expression add_row samples at.
     double sample_y(int64_t s) const {
-        return double(m_left_origin + s / k_sub_scanlines) +
-               (double(s % k_sub_scanlines) + 0.5) / k_sub_scanlines;
+        uint64_t u = uint64_t(s);  // s >= 0
+        return double(m_left_origin + int64_t(u / k_sub_scanlines)) +
+               k_sub_offsets.at[u % k_sub_scanlines];
     }
     // The first sub-scanline at or below y (within 0..limit).
     int64_t first_sample_from(double y, int64_t limit) const {
         double guess = (y - double(m_left_origin)) * k_sub_scanlines - 0.5;
-        int64_t s = std::clamp<int64_t>(
-            truncate_real(std::ceil(std::clamp(guess, -2.0, double(limit) + 2))), 0, limit);
+        // The ceiling of the guess cut to [-2, limit + 2] (NaN taken as -2),
+        // without a call.
+        double cut = guess > -2.0 ? std::min(guess, double(limit) + 2) : -2.0;
+        int64_t whole = int64_t(cut);
+        int64_t s = std::clamp<int64_t>(whole + (double(whole) < cut), 0, limit);
         while (s > 0 && sample_y(s - 1) >= y) --s;
         while (s < limit && sample_y(s) < y) ++s;
         return s;
@@ -521,6 +601,66 @@ class CoverageMask {
         while (j > 0 && sub_scanline_y(row, j - 1) >= y) --j;
         while (j < k_sub_scanlines && sub_scanline_y(row, j) < y) ++j;
         return j;
+    }
+
+    // Adds a polygon of few edges (a shape that is not monotone in y: a
+    // star, a bow tie, a dented outline): every edge stays active, and each
+    // sub-scanline tests them all, keeping its crossings in a small sorted
+    // array. Each edge's sub-scanlines are found once, counted from the
+    // polygon's first row; the crossings, their order and the spans are
+    // those of add_row.
+    void add_small(int64_t end_row) {
+        struct SmallEdge {
+            double ax, ay, dx, dy;
+            int64_t from, to;  // sub-scanlines [from, to) counted from m_left_origin
+            int direction;
+        };
+        int64_t limit = (end_row - m_left_origin) * k_sub_scanlines;
+        SmallEdge edges[k_small_polygon];
+        int count = 0;
+        int64_t low = m_left_used ? 0 : limit, high = m_left_used ? limit : 0;
+        for (const Edge& e : m_edges) {
+            int64_t from = first_sample_from(e.top, limit), to = first_sample_from(e.bottom, limit);
+            if (from >= to) continue;
+            edges[count++] = {e.a.x, e.a.y, e.b.x - e.a.x, e.b.y - e.a.y, from, to, e.direction};
+            low = std::min(low, from), high = std::max(high, to);
+        }
+        double left = double(m_box.x0), right = double(m_box.x1);
+        for (int64_t base = low - low % k_sub_scanlines; base < high; base += k_sub_scanlines) {
+            int64_t row = m_left_origin + base / k_sub_scanlines;
+            double row_y = double(row);
+            int from = int(std::max<int64_t>(low - base, 0));
+            int end = int(std::min<int64_t>(high - base, k_sub_scanlines));
+            RowSpans spans(*this, row);
+            for (int j = from; j < end; ++j) {
+                int64_t s = base + j;
+                double y = row_y + k_sub_offsets.at[j];
+                int w = m_left_used ? m_left[size_t(s)] : 0;
+                Crossing crossings[k_small_polygon];
+                int n = 0;
+                for (int i = 0; i < count; ++i) {
+                    const SmallEdge& e = edges[i];
+                    if (s < e.from || s >= e.to) continue;
+                    double x = e.ax + (y - e.ay) / e.dy * e.dx;
+                    if (x < left) {
+                        w += e.direction;  // only the winding reaches the mask
+                    } else if (x < right) {
+                        int k = n++;  // an insertion sort that keeps ties in edge order
+                        for (; k > 0 && crossings[k - 1].x > x; --k)
+                            crossings[k] = crossings[k - 1];
+                        crossings[k] = {x, e.direction};
+                    }
+                }
+                double at = left;
+                for (int k = 0; k < n; ++k) {
+                    if (w != 0) spans.add(at, crossings[k].x);
+                    w += crossings[k].direction;
+                    at = crossings[k].x;
+                }
+                if (w != 0) spans.add(at, right);
+            }
+            spans.finish();
+        }
     }
 
     // Adds one pixel row of the polygon. Each active edge crosses the
@@ -584,14 +724,15 @@ class CoverageMask {
     // runs downwards and adds the one span between their crossings, cut to
     // the mask. The crossings, the cells' additions and their order are
     // those of the general path. False (nothing done) for other polygons.
-    bool add_monotone(const Point* points, int count, int64_t first_row, int64_t end_row) {
+    bool add_monotone(const Point* points, int count, int64_t first_row, int64_t end_row,
+                      bool inside) {
         if (count > k_monotone_limit) return false;
         // The first non-horizontal edge after a change of vertical
         // direction starts a run; a monotone polygon has exactly two runs.
         int sign_changes = 0, last_sign = 0, first_sign = 0;
         int down_start = -1, up_start = -1;
         for (int i = 0; i < count; ++i) {
-            double ay = points[i].y, by = points[(i + 1) % count].y;
+            double ay = points[i].y, by = points[next_index(i, count)].y;
             if (ay == by) continue;
             int sign = ay < by ? 1 : -1;
             if (first_sign == 0) first_sign = sign;
@@ -609,36 +750,51 @@ class CoverageMask {
         double left = double(m_box.x0), right = double(m_box.x1);
         if (m_down.size() < size_t(count)) m_down.resize(size_t(count)), m_up.resize(size_t(count));
         int down_count = 0, up_count = 0;
-        for (int k = 0, i = down_start; k < count; ++k, i = (i + 1) % count) {
+        for (int k = 0, i = down_start; k < count; ++k, i = next_index(i, count)) {
             const Point& a = points[i];
-            const Point& b = points[(i + 1) % count];
+            const Point& b = points[next_index(i, count)];
             if (a.y == b.y) continue;
             if (a.y > b.y) break;
             m_down[size_t(down_count++)] = run_edge(a, b, b.y, left, right);
         }
-        for (int k = 0, i = up_start; k < count; ++k, i = (i + 1) % count) {
+        for (int k = 0, i = up_start; k < count; ++k, i = next_index(i, count)) {
             const Point& a = points[i];
-            const Point& b = points[(i + 1) % count];
+            const Point& b = points[next_index(i, count)];
             if (a.y == b.y) continue;
             if (a.y < b.y) break;
             m_up[size_t(up_count++)] = run_edge(a, b, a.y, left, right);
         }
         std::reverse(m_up.begin(), m_up.begin() + up_count);
-        double top = m_down[0].ay, bottom = m_down[size_t(down_count - 1)].lower;
+        // Sub-scanlines are counted from the first row; each edge's last one
+        // is found once, not on every row it crosses.
+        m_left_origin = first_row;
+        int64_t limit = (end_row - first_row) * k_sub_scanlines;
+        for (int k = 0; k < down_count; ++k)
+            m_down[size_t(k)].stop = first_sample_from(m_down[size_t(k)].lower, limit);
+        for (int k = 0; k < up_count; ++k)
+            m_up[size_t(k)].stop = first_sample_from(m_up[size_t(k)].lower, limit);
+        int64_t top = first_sample_from(m_down[0].ay, limit);
+        int64_t bottom = m_down[size_t(down_count - 1)].stop;
         const RunEdge* down = m_down.data();
         const RunEdge* up = m_up.data();
-        for (int64_t row = first_row; row < end_row; ++row) {
-            int from = first_sub_scanline(row, top), end = first_sub_scanline(row, bottom);
-            if (from >= end) continue;
+        for (int64_t base = top - top % k_sub_scanlines; base < bottom; base += k_sub_scanlines) {
+            int64_t row = first_row + base / k_sub_scanlines;
+            int from = int(std::max<int64_t>(top - base, 0));
+            int end = int(std::min<int64_t>(bottom - base, k_sub_scanlines));
             // The crossings of the row's sub-scanlines with each run first,
             // then the spans between them.
             double xs1[k_sub_scanlines], xs2[k_sub_scanlines];
-            down = run_crossings(down, row, from, end, left, right, xs1);
-            up = run_crossings(up, row, from, end, left, right, xs2);
+            down = run_crossings(down, base, double(row), from, end, left, right, xs1);
+            up = run_crossings(up, base, double(row), from, end, left, right, xs2);
             RowSpans spans(*this, row);
-            for (int j = from; j < end; ++j) {
-                double x1 = std::min(xs1[j], xs2[j]), x2 = std::max(xs1[j], xs2[j]);
-                spans.add(std::max(x1, left), std::min(x2, right));
+            if (inside) {  // cutting to the mask would change nothing
+                for (int j = from; j < end; ++j)
+                    spans.add<true>(std::min(xs1[j], xs2[j]), std::max(xs1[j], xs2[j]));
+            } else {
+                for (int j = from; j < end; ++j) {
+                    double x1 = std::min(xs1[j], xs2[j]), x2 = std::max(xs1[j], xs2[j]);
+                    spans.add(std::max(x1, left), std::min(x2, right));
+                }
             }
             spans.finish();
         }
@@ -650,31 +806,28 @@ class CoverageMask {
     // of the mask.
     struct RunEdge {
         double ax, ay, dx, dy, lower;
+        int64_t stop;  // the first sub-scanline at or below `lower`
         int side;
-
-        // Where the edge crosses the sub-scanline at y: the general path's
-        // expression, except that, as there, an edge wholly left of the
-        // mask counts as crossing left of it and one wholly right as
-        // crossing right of it, whatever the rounding of the crossing.
-        double crossing(double y, double left, double right) const {
-            if (side != 0) return side < 0 ? left - 1 : right;
-            return ax + (y - ay) / dy * dx;
-        }
     };
     // Each run's edges tile the height half-open: the edge a sub-scanline
     // crosses is the first whose lower end is below it. Fills xs[from, end)
-    // with the run's crossings on the row's sub-scanlines; returns the edge
-    // the last one crossed.
-    static const RunEdge* run_crossings(const RunEdge* edge, int64_t row, int from, int end,
-                                        double left, double right, double* xs) {
+    // with the run's crossings on the sub-scanlines of the row at `row_y`
+    // (whose first sub-scanline is `base`); returns the edge the last one
+    // crossed. The crossing is the general path's expression, except that,
+    // as there, an edge wholly left of the mask counts as crossing left of
+    // it and one wholly right as crossing right of it, whatever the
+    // rounding of the crossing.
+    static const RunEdge* run_crossings(const RunEdge* edge, int64_t base, double row_y, int from,
+                                        int end, double left, double right, double* xs) {
         int j = from;
         for (;;) {
-            int stop = std::min(end, first_sub_scanline(row, edge->lower));
+            int stop = int(std::clamp<int64_t>(edge->stop - base, 0, end));
             if (edge->side != 0) {
-                for (; j < stop; ++j) xs[j] = edge->crossing(sub_scanline_y(row, j), left, right);
+                double x = edge->side < 0 ? left - 1 : right;
+                for (; j < stop; ++j) xs[j] = x;
             } else {
                 double ax = edge->ax, ay = edge->ay, dx = edge->dx, dy = edge->dy;
-                for (; j < stop; ++j) xs[j] = ax + (sub_scanline_y(row, j) - ay) / dy * dx;
+                for (; j < stop; ++j) xs[j] = ax + ((row_y + k_sub_offsets.at[j]) - ay) / dy * dx;
             }
             if (j >= end) return edge;
             ++edge;
@@ -683,7 +836,7 @@ class CoverageMask {
     static RunEdge run_edge(const Point& a, const Point& b, double lower, double left,
                             double right) {
         int side = (a.x < left && b.x < left) ? -1 : (a.x >= right && b.x >= right) ? 1 : 0;
-        return {a.x, a.y, b.x - a.x, b.y - a.y, lower, side};
+        return {a.x, a.y, b.x - a.x, b.y - a.y, lower, 0, side};
     }
 
     // `first` is null when there are no crossings (an empty vector's data).
@@ -705,10 +858,9 @@ class CoverageMask {
     // (absolute x, inside the mask) gives each cell its overlap with the
     // span over 32; cells the span covers fully are counted in the
     // difference array `m_full` (cell indexes relative to the mask) and
-    // added once the row's spans are in (`finish`). A span's end cells are
-    // always written, an end the span does not cut getting 0 (which leaves
-    // the cell as it was), so that thin spans cost no unpredictable branches.
-    // The mask's figures and the row's running bounds stay in locals.
+    // added once the row's spans are in (`finish`). The row's touched run
+    // is worked out at the end from the least start and the greatest end
+    // of its spans, kept as doubles (truncation keeps their order).
     class RowSpans {
        public:
         RowSpans(CoverageMask& mask, int64_t row)
@@ -716,49 +868,55 @@ class CoverageMask {
               m_row(size_t(row - mask.m_box.y0)),
               m_cells(mask.m_cells.data() + m_row * size_t(mask.m_width)),
               m_full(mask.m_full.data()),
-              m_x0(mask.m_box.x0),
-              m_width(mask.m_width),
-              m_touched_low(mask.m_row_low[m_row]),
-              m_touched_high(mask.m_row_high[m_row]) {}
+              m_x0(mask.m_box.x0) {}
 
+        // `ordered` when b >= a is known (an empty span then adds 0 to
+        // one cell, which leaves it as it was).
+        template <bool ordered = false>
         void add(double a, double b) {
-            if (!(b > a)) return;
+            if (!ordered && !(b > a)) return;
+            m_low = std::min(m_low, a);
+            m_high = std::max(m_high, b);
             // Both ends lie inside the mask, at x >= 0: truncation is floor.
             int64_t ma = int64_t(a), mb = int64_t(b);
             int64_t ra = ma - m_x0, rb = mb - m_x0;
-            m_touched_low = std::min(m_touched_low, ra);
-            m_touched_end = std::max(m_touched_end, rb + 1);
             if (ma == mb) {  // inside one cell
                 m_cells[ra] += (b - a) / k_sub_scanlines;
                 return;
             }
-            // The first cell gets its cut part, 0 when the span starts on
-            // its left edge (it is then covered fully); multiplying by 1 or
-            // 0 selects the term exactly, without a branch. The last cell
-            // gets 0 when the span ends on its left edge, which may be the
-            // mask's right end.
-            bool cut_start = a > double(ma);
-            double first = (double(ma + 1) - a) * double(cut_start);
-            double last = b - double(mb);
-            m_cells[ra] += first / k_sub_scanlines;
-            m_cells[std::min(rb, m_width - 1)] += last / k_sub_scanlines;
-            // Cells full_from to rb - 1 are covered fully. When there are
-            // none the two counts go to one cell and cancel, and `finish`
-            // skips cells whose count is 0, so no branch is needed.
-            int64_t full_from = std::min(cut_start ? ra + 1 : ra, rb);
-            m_full[full_from] += 1;
-            m_full[rb] -= 1;
-            m_full_low = std::min(m_full_low, full_from);
-            m_full_high = std::max(m_full_high, rb);
+            // The first cell gets its cut part, unless the span starts on
+            // its left edge: it is then covered fully. Cells up to rb - 1
+            // are covered fully; the last cell gets what the span cuts of
+            // it, 0 when the span ends on its left edge, which may be the
+            // mask's right end (the cell past the row, which adding 0
+            // leaves as it was; the mask keeps a spare cell after its last
+            // row for it). Coordinates inside the mask are far below 2^53,
+            // so double(ma) + 1 is double(ma + 1).
+            double fa = double(ma);
+            if (a > fa) {
+                m_cells[ra] += ((fa + 1) - a) / k_sub_scanlines;
+                ++ra;
+            }
+            m_cells[rb] += (b - double(mb)) / k_sub_scanlines;
+            if (ra < rb) {  // cells covered fully (a thin span has none)
+                m_full[ra] += 1;
+                m_full[rb] -= 1;
+            }
         }
 
         // Adds the fully covered cells counted in the difference array to
         // the row, clears the array and records the run of cells touched.
+        // Every count lies in the touched run (or at its end), so the pass
+        // over it clears them all.
         void finish() {
-            m_mask.m_row_low[m_row] = m_touched_low;
-            m_mask.m_row_high[m_row] = std::max(m_touched_high, std::min(m_touched_end, m_width));
+            if (!(m_high > m_low)) return;  // no span
+            int64_t low = int64_t(m_low) - m_x0, high = int64_t(m_high) - m_x0;
+            int64_t& row_low = m_mask.m_row_low[m_row];
+            int64_t& row_high = m_mask.m_row_high[m_row];
+            row_low = std::min(row_low, low);
+            row_high = std::max(row_high, std::min(high + 1, m_mask.m_width));
             int32_t count = 0;
-            for (int64_t m = m_full_low; m <= m_full_high; ++m) {
+            for (int64_t m = low; m <= high; ++m) {
                 count += m_full[m];
                 m_full[m] = 0;
                 if (count) m_cells[m] += double(count) / k_sub_scanlines;
@@ -770,9 +928,8 @@ class CoverageMask {
         size_t m_row;
         double* m_cells;
         int32_t* m_full;
-        int64_t m_x0, m_width;
-        int64_t m_touched_low, m_touched_high, m_touched_end = 0;
-        int64_t m_full_low = INT64_MAX, m_full_high = -1;
+        int64_t m_x0;
+        double m_low = INFINITY, m_high = -INFINITY;
     };
 
     CellBox m_box{};
@@ -857,6 +1014,26 @@ struct UnitCircle {
         }
     }
 };
+
+// The cosines (x) and sines (y) of the angles 2 pi i / n of an ellipse's n
+// points, for the counts that ellipses up to 64 pixels across take, each
+// table worked out once: a drawing of many small circles would otherwise
+// spend much of its time in sine and cosine. Null for larger counts.
+constexpr int64_t k_cached_unit_points = 128;
+
+const Point* unit_points(int64_t n) {
+    if (n < 1 || n > k_cached_unit_points) return nullptr;
+    static std::vector<Point> tables[k_cached_unit_points + 1];
+    std::vector<Point>& table = tables[n];
+    if (table.empty()) {
+        table.resize(size_t(n));
+        for (int64_t i = 0; i < n; ++i) {
+            double angle = 2 * k_pi * double(i) / double(n);
+            table[size_t(i)] = {std::cos(angle), std::sin(angle)};
+        }
+    }
+    return table.data();
+}
 
 void add_regular_polygon(CoverageMask& mask, Point centre, double radius) {
     double r = std::fabs(radius);
@@ -1463,9 +1640,14 @@ class Drawer {
         if (std::isnan(rx2) || std::isnan(ry2)) return;
         int64_t n = std::clamp<int64_t>(truncate_real(2 * std::max(rx2, ry2)), 32, 720);
         std::vector<Point> points(static_cast<size_t>(n));
-        for (int64_t i = 0; i < n; ++i) {
-            double angle = 2 * k_pi * double(i) / double(n);
-            points[size_t(i)] = {c.x + rx2 * std::cos(angle), c.y + ry2 * std::sin(angle)};
+        if (const Point* unit = unit_points(n)) {
+            for (int64_t i = 0; i < n; ++i)
+                points[size_t(i)] = {c.x + rx2 * unit[i].x, c.y + ry2 * unit[i].y};
+        } else {
+            for (int64_t i = 0; i < n; ++i) {
+                double angle = 2 * k_pi * double(i) / double(n);
+                points[size_t(i)] = {c.x + rx2 * std::cos(angle), c.y + ry2 * std::sin(angle)};
+            }
         }
         Rgb colour = m_state.fill_on ? m_state.fill : m_state.pen;
         Canvas cv = canvas();

@@ -146,3 +146,25 @@ spiked: [pen none fill-pen 255.0.0 clip 3x0 16x24 polygon 1x3 20x1 22x18 6x22 6x
 img: draw 24x24 shape
 print [same-pixels? img draw 24x24 spiked px img 10 10 px img 10 2 px img 2 10]
 ; expect: true 255.0.0.0 114.0.0.0 0.0.0.0
+
+; a clip only chooses which pixels are written: inside it, a five-point
+; and a ten-point zigzag (the rasterizer's two paths for polygons that are
+; not monotone in y), a thick stroke and an outlined circle have the pixels
+; of the drawing without the clip, though edges now lie wholly left and
+; right of the visible part and spans end on its right end
+inside-same?: func [a b x1 y1 x2 y2] [
+    for y y1 y2 1 [for x x1 x2 1 [if not equal? px a x y px b x y [return false]]]
+    true
+]
+foreach shape [
+    [pen none fill-pen 255.0.0 polygon 1x2 20x10 3x6 22x22 2x20]
+    [pen none fill-pen 255.0.0 polygon 1x3 20x1 22x18 6x22 3x10 9x12 2x14 12x16 0x20 11x21]
+    [pen 0.0.255 line-width 3 line 0x0 23x17 2x23]
+    [pen 0.0.255 fill-pen 0.200.0 circle 12x12 9]
+][
+    whole: draw 24x24 shape
+    cut: draw 24x24 append copy [clip 7x5 15x19] shape
+    prin [inside-same? whole cut 7 5 15 19 ""]
+]
+print ""
+; expect: true true true true 
