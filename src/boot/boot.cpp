@@ -24,18 +24,12 @@ struct EmbeddedModule {
 extern const EmbeddedModule k_embedded_modules[];
 extern const size_t k_embedded_module_count;
 
-}  // namespace kelvo
-
-// The boot modules' images, which the program links when the build made
-// them (generated/boot_image.cpp); absent, the modules are scanned.
-extern "C" {
-extern const unsigned char kelvo_boot_image[] __attribute__((weak));
-extern const size_t kelvo_boot_image_size __attribute__((weak));
-}
-
-namespace kelvo {
-
 namespace {
+
+// The directory of module images a program's boot-image layer handed over;
+// none in programs without that layer, which scan the module texts.
+const uint8_t* g_boot_image = nullptr;
+size_t g_boot_image_size = 0;
 
 const EmbeddedModule* find_module(const char* name) {
     for (size_t i = 0; i < k_embedded_module_count; i++)
@@ -45,9 +39,14 @@ const EmbeddedModule* find_module(const char* name) {
 
 }  // namespace
 
+void use_boot_image(const uint8_t* data, size_t size) {
+    g_boot_image = data;
+    g_boot_image_size = size;
+}
+
 const uint8_t* boot_module_image(const char* name, size_t& size) {
-    if (!kelvo_boot_image || !&kelvo_boot_image_size) return nullptr;
-    return find_in_image_directory(kelvo_boot_image, kelvo_boot_image_size, name, size);
+    if (!g_boot_image) return nullptr;
+    return find_in_image_directory(g_boot_image, g_boot_image_size, name, size);
 }
 
 namespace {

@@ -23,8 +23,13 @@ Value run_top_level(const Value& block, bool* failed = nullptr);
 // as images (make_boot_image.cpp), which boot reads instead when the program
 // has them.
 Value scan_boot_module(const char* name);
-// The image of a boot module within the program's boot image, or null when
-// the program has none for it.
+// Hands boot the directory of module images (text/value_image.h) to read
+// instead of scanning the texts. The generated boot-image layer,
+// `boot_image_layer`, calls it from its init function: a program that adds
+// that layer before booting reads images, any other scans.
+void use_boot_image(const uint8_t* data, size_t size);
+// The image of a boot module within the boot image, or null when boot has
+// none for it.
 const uint8_t* boot_module_image(const char* name, size_t& size);
 // Names of the boot modules, ending with a null.
 const char* boot_module_name(size_t index);

@@ -13,12 +13,15 @@
 #include "boot/line_editor.h"
 #include "core/gc.h"
 #include "eval/error.h"
+#include "eval/native.h"
 #include "host/host.h"
 #include "text/text.h"
 
 namespace kelvo {
 void init_stack_guard(void* base);
-}
+// The boot modules' images, from the generated source the build links.
+extern const Layer boot_image_layer;
+}  // namespace kelvo
 
 namespace {
 
@@ -91,6 +94,7 @@ int run_script(const char* path) {
 }
 
 int run(int argc, char** argv) {
+    add_layer(&boot_image_layer);
     boot();
     std::printf("KELVO 2 clone -- %s (%s)\n", k_version, k_build_tag);
     if (argc == 1) {

@@ -11,6 +11,7 @@ namespace kelvo {
 void init_stack_guard(void* base);
 extern const Layer widget_layer;
 extern const Layer timer_layer;
+extern const Layer boot_image_layer;
 
 void boot_once() {
     static bool booted = false;
@@ -21,6 +22,7 @@ void boot_once() {
     init_stack_guard(&marker);
     add_layer(&widget_layer);
     add_layer(&timer_layer);
+    add_layer(&boot_image_layer);
     boot();
 }
 
