@@ -840,22 +840,24 @@ Value reduce_block(const Value& v) {
     Value staged[k_staged];
     int count = 0;
     Value out = none_value();
+    // Makes the block with room for `capacity` and moves the staged results in.
+    auto make_out = [&](int64_t capacity) {
+        out = make_block(int32_t(capacity));
+        for (int i = 0; i < count; ++i) series_append_value(out.series, staged[i]);
+    };
     int32_t position = clamped_index(v);
     while (position < v.series->length) {
         Value item = eval_expr(v, position);
-        if (count < k_staged) {
+        if (out.type == Type::Block) {
+            series_append_value(out.series, item);
+        } else if (count < k_staged) {
             staged[count++] = item;
-            continue;
+        } else {
+            make_out(int64_t(count) + (v.series->length - position) + 1);
+            series_append_value(out.series, item);
         }
-        if (out.type != Type::Block) {
-            out = make_block(count + (v.series->length - position) + 1);
-            for (int i = 0; i < count; ++i) series_append_value(out.series, staged[i]);
-        }
-        series_append_value(out.series, item);
     }
-    if (out.type == Type::Block) return out;
-    out = make_block(count);
-    for (int i = 0; i < count; ++i) series_append_value(out.series, staged[i]);
+    if (out.type != Type::Block) make_out(count);
     return out;
 }
 

@@ -72,6 +72,12 @@ class SeriesCopier {
     Value copy(const Value& v) {
         if (!has_series(v.type) || v.type == Type::Bitset || !v.series) return v;
         Value result = v;
+        // Text and bytes hold no series to follow or share: copied outright,
+        // without the bookkeeping of a deep copy.
+        if (v.series->kind != SeriesKind::Values) {
+            result.series = series_copy(v.series, 0, v.series->length);
+            return result;
+        }
         result.series = copy_series(v.series);
         while (!m_pending.empty()) {
             Series* fresh = m_pending.back();
@@ -130,13 +136,7 @@ Value copy_function(const Value& fn, Scope* prototype, Scope* target) {
 Value copy_field(const Value& v, Scope* prototype, Scope* target) {
     switch (v.type) {
         case Type::String:
-        case Type::Binary: {
-            // Bytes hold no series to follow: a plain copy of the whole series.
-            if (!v.series) return v;
-            Value copy = v;
-            copy.series = series_copy(v.series, 0, v.series->length);
-            return copy;
-        }
+        case Type::Binary:
         case Type::Block:
         case Type::Paren: return SeriesCopier(nullptr, nullptr).copy(v);
         case Type::Function: return copy_function(v, prototype, target);
