@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
 #include "core/gc.h"
 #include "core/series.h"
+#include "core/walk_tables.h"
 
 namespace kelvo {
 
@@ -250,55 +250,14 @@ bool is_nested_block(Type t) {
            t == Type::GetPath || t == Type::LitPath;
 }
 
-// The series a walk has met: a few kept inline (most bodies nest a handful
-// of blocks, and a function made in a loop binds its body every time), a
-// hash set past that.
+// The series a walk has met.
 class SeenSeries {
    public:
     // True when `s` was not seen before (it is then remembered).
-    bool insert(Series* s) {
-        if (!overflow_.empty()) return overflow_.insert(s).second;
-        for (int i = 0; i < count_; i++)
-            if (inline_[i] == s) return false;
-        if (count_ < k_inline) {
-            inline_[count_++] = s;
-            return true;
-        }
-        overflow_.insert(inline_, inline_ + count_);
-        return overflow_.insert(s).second;
-    }
+    bool insert(Series* s) { return seen_.insert(s, true); }
 
    private:
-    static constexpr int k_inline = 16;
-    Series* inline_[k_inline];
-    int count_ = 0;
-    std::unordered_set<Series*> overflow_;
-};
-
-// Series still to visit: a stack kept inline until it grows past a few.
-class PendingSeries {
-   public:
-    void push(Series* s) {
-        if (count_ < k_inline)
-            inline_[count_++] = s;
-        else
-            overflow_.push_back(s);
-    }
-    bool empty() const { return count_ == 0 && overflow_.empty(); }
-    Series* pop() {
-        if (!overflow_.empty()) {
-            Series* s = overflow_.back();
-            overflow_.pop_back();
-            return s;
-        }
-        return inline_[--count_];
-    }
-
-   private:
-    static constexpr int k_inline = 16;
-    Series* inline_[k_inline];
-    int count_ = 0;
-    std::vector<Series*> overflow_;
+    PointerMap<Series*, bool> seen_;
 };
 
 // Visits every series reachable through nested blocks once, so shared and
@@ -307,7 +266,7 @@ class PendingSeries {
 template <typename Visit>
 void walk_series_once(Series* root, Visit visit) {
     if (!root) return;
-    PendingSeries pending;
+    PointerStack<Series*> pending;
     pending.push(root);
     SeenSeries seen;
     seen.insert(root);

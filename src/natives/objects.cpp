@@ -15,10 +15,8 @@
 // other value is shared. The spec is then evaluated with the new object as
 // the current scope; the previous scope comes back on every way out.
 #include <cstring>
-#include <unordered_map>
-#include <unordered_set>
-#include <vector>
 
+#include "core/walk_tables.h"
 #include "natives/native.h"
 
 namespace kelvo {
@@ -79,20 +77,16 @@ class SeriesCopier {
             return result;
         }
         result.series = copy_series(v.series);
-        while (!m_pending.empty()) {
-            Series* fresh = m_pending.back();
-            m_pending.pop_back();
-            visit(fresh);
-        }
+        while (!m_pending.empty()) visit(m_pending.pop());
         return result;
     }
 
    private:
     Series* copy_series(Series* s) {
-        if (auto found = m_done.find(s); found != m_done.end()) return found->second;
+        if (Series** found = m_done.find(s)) return *found;
         Series* fresh = series_copy(s, 0, s->length);
-        m_done.emplace(s, fresh);
-        if (fresh->kind == SeriesKind::Values) m_pending.push_back(fresh);
+        m_done.insert(s, fresh);
+        if (fresh->kind == SeriesKind::Values) m_pending.push(fresh);
         return fresh;
     }
 
@@ -109,8 +103,8 @@ class SeriesCopier {
 
     Scope* m_from;
     Scope* m_to;
-    std::unordered_map<Series*, Series*> m_done;
-    std::vector<Series*> m_pending;
+    PointerMap<Series*, Series*> m_done;
+    PointerStack<Series*> m_pending;
 };
 
 // A function field of a prototype becomes a new function with its own frame,
@@ -250,11 +244,12 @@ void evaluate_with_spec(Scope* object, const Value& spec) {
 // objects still to enter wait in a list rather than on the host stack, so
 // long chains of nested objects are safe too.
 void bind_object_fields(Scope* root, Scope* target) {
-    std::vector<Scope*> pending{root};
-    std::unordered_set<Scope*> entered{root};
+    PointerStack<Scope*> pending;
+    PointerMap<Scope*, bool> entered;
+    pending.push(root);
+    entered.insert(root, true);
     while (!pending.empty()) {
-        Scope* object = pending.back();
-        pending.pop_back();
+        Scope* object = pending.pop();
         for (int32_t i = 0; i < object->count; i++) {
             const Value field = object->values[i];
             if (is_block_type(field.type)) {
@@ -263,8 +258,8 @@ void bind_object_fields(Scope* root, Scope* target) {
                        field.callable->body.type == Type::Block) {
                 bind_block(field.callable->body, target, true);
             } else if (field.type == Type::Object && field.object &&
-                       entered.insert(field.object).second) {
-                pending.push_back(field.object);
+                       entered.insert(field.object, true)) {
+                pending.push(field.object);
             }
         }
     }

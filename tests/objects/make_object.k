@@ -50,6 +50,18 @@ probe length? copied/blk        ; expect: 2
 probe same? copied/blk second copied/blk ; expect: true
 probe same? cyc/blk copied/blk  ; expect: false
 
+; sharing is kept however many blocks are shared: 100 blocks each held
+; twice are copied once each
+shared: make object! [blk: copy []]
+loop 100 [part: copy [y] append/only shared/blk part append/only shared/blk part]
+copied: make shared []
+kept: 0
+b: copied/blk
+forskip b 2 [if same? first b second b [kept: kept + 1]]
+probe kept                      ; expect: 100
+probe same? first copied/blk third copied/blk ; expect: false
+probe same? first copied/blk first shared/blk ; expect: false
+
 ; blocks nested far deeper than any script writes are still copied to the
 ; bottom: the innermost copy is a series of its own
 nest: copy [x]
