@@ -32,9 +32,80 @@ ParamKind kind_of(Type t) {
     return ParamKind::Evaluated;
 }
 
+// Specs parsed lately, with what parsing them gave. A function made again
+// and again from one spec (in a loop, or copied with the prototype that
+// holds it) finds its spec here and shares the parsed arrays, which nothing
+// changes once they are made. An entry holds a copy of the spec's cells and
+// serves only a spec whose series and cells are still the same, so a spec
+// changed in place is parsed again. The table is static, where the
+// collector sees what it holds. A spec is remembered when it is parsed a
+// second time: most are parsed once, and copying their cells would be waste.
+struct ParsedSpec {
+    const Series* seen_once;
+    Series* series;
+    Value* cells;
+    int32_t length;
+    int32_t arg_count, refinement_count, refinement_arg_total, local_count, slot_total;
+    Param* args;
+    Param* refinement_args;
+    RefinementSpec* refinements;
+    Symbol** locals;
+};
+constexpr uint32_t k_parsed_specs = 64;
+constexpr int32_t k_longest_remembered_spec = 64;
+ParsedSpec g_parsed_specs[k_parsed_specs];
+
+ParsedSpec& parsed_spec_entry(const Series* s) {
+    auto bits = uint64_t(reinterpret_cast<uintptr_t>(s)) * 0x9E3779B97F4A7C15ull;
+    return g_parsed_specs[(bits >> 32) % k_parsed_specs];
+}
+
+bool take_parsed_spec(Callable* c, Series* s) {
+    const ParsedSpec& e = parsed_spec_entry(s);
+    if (e.series != s || e.length != s->length ||
+        std::memcmp(static_cast<const void*>(e.cells), static_cast<const void*>(series_values(s)),
+                    sizeof(Value) * size_t(s->length)) != 0)
+        return false;
+    c->arg_count = e.arg_count;
+    c->refinement_count = e.refinement_count;
+    c->refinement_arg_total = e.refinement_arg_total;
+    c->local_count = e.local_count;
+    c->args = e.args;
+    c->refinement_args = e.refinement_args;
+    c->refinements = e.refinements;
+    c->locals = e.locals;
+    c->slot_total = c->handler_slots = e.slot_total;
+    return true;
+}
+
+void remember_parsed_spec(const Callable* c, Series* s) {
+    if (s->length > k_longest_remembered_spec) return;
+    ParsedSpec& e = parsed_spec_entry(s);
+    if (e.seen_once != s) {
+        e.seen_once = s;
+        return;
+    }
+    Value* cells = gc_array<Value>(size_t(s->length));
+    std::memcpy(static_cast<void*>(cells), series_values(s), sizeof(Value) * size_t(s->length));
+    e = ParsedSpec{s,
+                   s,
+                   cells,
+                   s->length,
+                   c->arg_count,
+                   c->refinement_count,
+                   c->refinement_arg_total,
+                   c->local_count,
+                   c->slot_total,
+                   c->args,
+                   c->refinement_args,
+                   c->refinements,
+                   c->locals};
+}
+
 }  // namespace
 
 void parse_spec(Callable* c, const Value& spec) {
+    if (spec.type == Type::Block && spec.series && take_parsed_spec(c, spec.series)) return;
     c->arg_count = 0;
     c->refinement_count = 0;
     c->refinement_arg_total = 0;
@@ -95,6 +166,7 @@ void parse_spec(Callable* c, const Value& spec) {
     }
     c->slot_total = slot > k_max_slots ? k_max_slots : slot;
     c->handler_slots = c->slot_total;
+    remember_parsed_spec(c, s);
 }
 
 namespace {

@@ -50,3 +50,18 @@ print sum                                    ; expect: 40200
 k: func [p /local q] [q: p * 2 q]
 loop 10 [k: func [p /local q] [q: p * 2 q]]
 print k 4                                    ; expect: 8
+; a spec changed in place between two functions made from it gives the
+; second one the spec as it is now: a renamed argument, one more argument,
+; a refinement added
+spec: [a]
+loop 3 [f: func spec [a]]
+change spec 'b
+f: func spec [b * 2]
+print f 21                                   ; expect: 42
+append spec 'c
+f: func spec [b + c]
+print f 1 2                                  ; expect: 3
+append spec [/twice]
+f: func spec [either twice [2 * (b + c)] [b + c]]
+print [f 1 2 f/twice 1 2]                    ; expect: 3 6
+print mold first :f                          ; expect: [b c /twice]
