@@ -486,6 +486,16 @@ Found find_in_block(const Value& series, const Value& value, const FindOptions& 
     }
     Region region = search_region(series, o);
     const Value* cells = series_values(series.series);
+    if (is_word_type(value.type)) {
+        // A word, the most common thing sought in code: the same kind of
+        // word with the same name, whatever the case.
+        Type type = value.type;
+        const Symbol* name = value.word.symbol->folded;
+        return search_starts(region, 1, o, [&](int64_t i, int64_t end) -> int64_t {
+            if (i + 1 > end) return -1;
+            return cells[i].type == type && cells[i].word.symbol->folded == name ? 1 : -1;
+        });
+    }
     return search_starts(region, pattern_length, o, [&](int64_t i, int64_t end) -> int64_t {
         if (i + pattern_length > end) return -1;
         for (int64_t k = 0; k < pattern_length; k++)
