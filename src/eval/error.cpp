@@ -28,13 +28,13 @@ void set_text(std::string& field, bool& present, const char* text) {
 
 void write_trace() {
     if (!std::getenv("K2_TRACE")) return;
-    if (g_eval.last_type != Type::Block || !g_eval.last_series) return;
+    if (last_term_type() != Type::Block || !g_eval.last_series) return;
     Series* s = g_eval.last_series;
     if (s->length == 0) return;
     const ErrorReport& r = g_error_report;
     std::fprintf(stderr, "** error '%s %s %s' near:", r.id.c_str(), r.detail1.c_str(),
                  r.detail2.c_str());
-    int32_t last = g_eval.last_position;
+    int32_t last = last_term_position();
     int32_t from = last - 6 < 0 ? 0 : last - 6;
     for (int32_t i = from; i <= last + 5 && i < s->length; i++) {
         const char* text = mold_text_cut(series_values(s)[i]);
@@ -46,7 +46,7 @@ void write_trace() {
 void record_error_where() {
     ErrorWhere& w = g_error_report.where;
     Series* located = g_eval.located_series;
-    int32_t line = series_line_at(located, g_eval.located_position);
+    int32_t line = series_line_at(located, int32_t(g_eval.located_position));
     w.source = line > 0 ? located->lines->source : nullptr;
     w.line = line;
     Symbol* name = g_current_function ? g_current_function->name : nullptr;
@@ -139,10 +139,10 @@ bool same_eval_state(const EvalSnapshot& x, const EvalSnapshot& y) {
            a.catch_depth == b.catch_depth && a.trap_depth == b.trap_depth &&
            a.collect_depth == b.collect_depth && a.collecting == b.collecting &&
            same_cell(a.collect_output, b.collect_output) && a.function == b.function &&
-           a.last_series == b.last_series && a.last_type == b.last_type &&
-           a.last_position == b.last_position && a.located_series == b.located_series &&
-           a.located_position == b.located_position && same_report(a.error, b.error) &&
-           a.loop_limit_known == b.loop_limit_known && a.loop_limit == b.loop_limit;
+           a.last_series == b.last_series && a.last_place == b.last_place &&
+           a.located_series == b.located_series && a.located_position == b.located_position &&
+           same_report(a.error, b.error) && a.loop_limit_known == b.loop_limit_known &&
+           a.loop_limit == b.loop_limit;
 }
 
 ErrorTrap::ErrorTrap() : m_saved(save_eval_state()) {

@@ -617,8 +617,7 @@ inline bool is_inert(Type t) {
 // Remembers the term about to be evaluated, for error reports.
 inline void note_term(const Value& block, int32_t position) {
     g_eval.last_series = block.series;
-    g_eval.last_type = block.type;
-    g_eval.last_position = position;
+    g_eval.last_place = term_place(block.type, position);
     if (block.series->lines) {
         g_eval.located_series = block.series;
         g_eval.located_position = position;

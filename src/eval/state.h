@@ -76,14 +76,16 @@ struct EvalState {
     // The innermost user function being called, or null at the top level.
     Callable* function = nullptr;
     // The series, its value's type and the position of the most recent term
-    // (the error trace shows the terms around it).
+    // (the error trace shows the terms around it). These are written at
+    // every evaluation step, so they are kept in whole 64-bit words: a byte
+    // or 32-bit store might, as far as the compiler knows, change the
+    // evaluator's own position or cells, which it would then read again.
     Series* last_series = nullptr;
-    Type last_type = Type::None;
-    int32_t last_position = 0;
+    uint64_t last_place = 0;  // the position, shifted left 8, and the type
     // The most recent term from a block that knows the lines of its values
     // (see `LineTable`); errors report its line as where they happened.
     Series* located_series = nullptr;
-    int32_t located_position = 0;
+    int64_t located_position = 0;
     ErrorReport error;
     // Loop pass cap from K2_LOOP_LIMIT (0: none), read on first use.
     bool loop_limit_known = false;
@@ -91,6 +93,16 @@ struct EvalState {
 };
 
 extern EvalState g_eval;
+
+inline uint64_t term_place(Type block_type, int32_t position) {
+    return uint64_t(uint32_t(position)) << 8 | uint64_t(block_type);
+}
+inline Type last_term_type() {
+    return Type(g_eval.last_place & 0xff);
+}
+inline int32_t last_term_position() {
+    return int32_t(uint32_t(g_eval.last_place >> 8));
+}
 
 // The evaluator state with the current scope: what a save point holds.
 struct EvalSnapshot {

@@ -43,7 +43,7 @@ TEST_F(ErrorPlaceTest, ACatchPointHandsOnThePlaceAndPutsBackTheRest) {
         Value block = load_text(c.text, std::strlen(c.text), nullptr, c.source, 1);
         Callable* function_before = g_current_function;
         Series* located_before = g_eval.located_series;
-        int32_t position_before = g_eval.located_position;
+        int64_t position_before = g_eval.located_position;
         bool caught = false;
         testing::internal::CaptureStderr();
         try {
