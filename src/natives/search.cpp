@@ -772,10 +772,10 @@ void native_sort(Value& result, Value* args, int) {
 
     int32_t records = count / record_size;
     if (records < 2) return;
-    // Sorting reads a snapshot; the block changes only once sorting is done.
-    Series* snapshot = series_copy(s, start, records * record_size);
-    const Value* cells = series_values(snapshot);
     if (order.comparator) {
+        // A comparator may change the block: sorting reads a snapshot that
+        // the collector sees, and the block changes only once sorting is done.
+        const Value* cells = series_values(series_copy(s, start, records * record_size));
         std::vector<int32_t> permutation(static_cast<size_t>(records));
         for (int32_t i = 0; i < records; i++) permutation[size_t(i)] = i;
         merge_sort(permutation, [&](int32_t a, int32_t b) {
@@ -786,6 +786,11 @@ void native_sort(Value& result, Value* args, int) {
         write_records(series_values(s) + start, cells, permutation, record_size);
         return;
     }
+    // Without one nothing but this sort touches the block until it is done,
+    // and every value stays in the block as long as the copy holds it.
+    std::vector<Value> copy(series_values(s) + start,
+                            series_values(s) + start + size_t(records) * record_size);
+    const Value* cells = copy.data();
     std::vector<SortEntry> entries(static_cast<size_t>(records));
     for (int32_t r = 0; r < records; r++)
         entries[size_t(r)] = sort_entry(cells[r * record_size + key], r, order.case_sensitive);
