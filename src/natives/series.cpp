@@ -662,12 +662,20 @@ void native_append(Value& result, Value* args, int) {
         return;
     }
     result.index = 0;
-    // The commonest appends, a char to a text or one value to a block.
+    // The commonest appends: a char or a text (another series) to a text,
+    // one value to a block.
     Series* s = target.series;
     const Value& v = args[1];
     if (v.type == Type::Char && is_text_type(target.type)) {
         check_room(s, 1);
         series_append_byte(s, v.ch);
+        return;
+    }
+    if (is_text_type(v.type) && v.series && v.series != s && is_text_type(target.type)) {
+        int32_t from = clamped_index(v);
+        int64_t length = v.series->length - from;
+        check_room(s, length);
+        series_append_bytes(s, series_bytes(v.series) + from, length);
         return;
     }
     if (v.type != Type::Block && is_block_type(target.type)) {

@@ -57,6 +57,10 @@ probe append to-paren [1] 2         ; expect: (1 2)
 probe append [1] to-paren [2 3]     ; expect: [1 (2 3)]
 probe append/only [1] [2 3]         ; expect: [1 [2 3]]
 probe append "a" 15                 ; expect: "a15"
+probe append "a" next "bcd"         ; expect: "acd"
+probe append <a> %b.c               ; expect: <ab.c>
+s: "ab" probe append s next s       ; expect: "abb"
+probe append "a" tail "bcd"         ; expect: "a"
 probe append "a" -2.5               ; expect: "a-2.5"
 
 ; change: one element by default, /part says how many, /dup repeats
