@@ -567,10 +567,14 @@ bool is_sort_text_type(Type t) {
 // same way). Equal keys say nothing: the texts are compared in full.
 uint64_t text_prefix_key(const Value& v, bool case_sensitive) {
     ByteRange r = bytes_from_position(v);
-    uint8_t bytes[8] = {};
-    if (r.length > 0) std::memcpy(bytes, r.data, size_t(r.length < 8 ? r.length : 8));
     uint64_t key = 0;
-    for (uint8_t b : bytes) key = key << 8 | b;
+    if (r.length >= 8) {
+        uint8_t bytes[8];
+        std::memcpy(bytes, r.data, 8);
+        for (uint8_t b : bytes) key = key << 8 | b;
+    } else {
+        for (int64_t i = 0; i < 8; i++) key = key << 8 | (i < r.length ? r.data[i] : 0);
+    }
     if (case_sensitive) return key;
     // Folds all eight bytes at once: a byte gets 0x20 added when it lies in
     // 'A'..'Z', found from the carries of adding to its low seven bits (which
@@ -676,8 +680,8 @@ constexpr size_t k_radix_sort_from = 256;
 
 // Orders `entries` by key, ascending or descending, keeping entries with
 // equal keys in the order they had. From `k_radix_sort_from` entries on, a
-// least-significant-byte-first radix sort, which passes over the entries
-// once for each key byte that is not the same in all of them.
+// least-significant-digit-first radix sort on 11-bit digits, which passes
+// over the entries once for each digit that is not the same in all of them.
 void sort_by_keys(std::vector<SortEntry>& entries, bool descending) {
     size_t n = entries.size();
     if (n < k_radix_sort_from) {
@@ -687,21 +691,23 @@ void sort_by_keys(std::vector<SortEntry>& entries, bool descending) {
                          });
         return;
     }
-    std::vector<size_t> counts(8 * 256);
+    constexpr int bits = 11, digits = (64 + bits - 1) / bits, buckets = 1 << bits;
+    auto digit = [](uint64_t key, int d) { return size_t(key >> (bits * d) & (buckets - 1)); };
+    std::vector<uint32_t> counts(size_t(digits) * buckets);
     for (const SortEntry& e : entries)
-        for (int d = 0; d < 8; d++) counts[size_t(d) * 256 + (e.key >> (8 * d) & 0xff)]++;
+        for (int d = 0; d < digits; d++) counts[size_t(d) * buckets + digit(e.key, d)]++;
     std::vector<SortEntry> scratch(n);
-    for (int d = 0; d < 8; d++) {
-        size_t* slots = &counts[size_t(d) * 256];
-        if (slots[entries[0].key >> (8 * d) & 0xff] == n) continue;  // one byte value for all
-        size_t next = 0;
-        for (int i = 0; i < 256; i++) {
-            size_t& slot = slots[descending ? 255 - i : i];
-            size_t count = slot;
+    for (int d = 0; d < digits; d++) {
+        uint32_t* slots = &counts[size_t(d) * buckets];
+        if (slots[digit(entries[0].key, d)] == n) continue;  // one value of this digit for all
+        uint32_t next = 0;
+        for (int i = 0; i < buckets; i++) {
+            uint32_t& slot = slots[descending ? buckets - 1 - i : i];
+            uint32_t count = slot;
             slot = next;
             next += count;
         }
-        for (const SortEntry& e : entries) scratch[slots[e.key >> (8 * d) & 0xff]++] = e;
+        for (const SortEntry& e : entries) scratch[slots[digit(e.key, d)]++] = e;
         entries.swap(scratch);
     }
 }
@@ -730,6 +736,10 @@ int32_t record_of(const SortEntry& e) {
 template <typename Element>
 void write_records(Value* out, const Value* cells, const std::vector<Element>& order,
                    int32_t record_size) {
+    if (record_size == 1) {
+        for (size_t r = 0; r < order.size(); r++) out[r] = cells[record_of(order[r])];
+        return;
+    }
     for (size_t r = 0; r < order.size(); r++)
         std::memcpy(out + r * size_t(record_size),
                     cells + size_t(record_of(order[r])) * record_size,
