@@ -7,12 +7,15 @@
 // compare ignoring ASCII case). Ordering is `compare_values` (arith.cpp),
 // with the text comparisons of `sort` done here without allocating.
 //
-// `sort` is a stable merge sort over an index permutation of a snapshot of
-// the region. It writes the sorted elements back only once sorting is done,
-// so a comparator that raises an error (or edits the block) leaves the block
-// holding exactly the elements it had. The merge reads only in-range
-// indices, so a comparator that answers inconsistently cannot make it read
-// outside the region either.
+// `sort` orders record numbers of a snapshot of the region and writes the
+// sorted elements back only once sorting is done, so a comparator that
+// raises an error (or edits the block) leaves the block holding exactly the
+// elements it had. With a comparator it is a stable merge sort, which reads
+// only in-range indices, so a comparator that answers inconsistently cannot
+// make it read outside the region either. Without one, each record gets a
+// 64-bit key (an integer's value, a text's first eight bytes) that orders
+// it against records of its type; blocks whose keys are all of one type are
+// sorted on those keys alone, texts compared in full only where keys tie.
 //
 // The set natives keep a hash index of the block they test membership
 // against, so unions and intersections of large blocks stay linear. The hash
@@ -574,13 +577,24 @@ bool is_sort_text_type(Type t) {
 // same way). Equal keys say nothing: the texts are compared in full.
 uint64_t text_prefix_key(const Value& v, bool case_sensitive) {
     ByteRange r = bytes_from_position(v);
-    int64_t n = r.length < 8 ? r.length : 8;
     uint64_t key = 0;
-    for (int64_t i = 0; i < n; i++) {
-        uint8_t c = r.data[i];
-        key |= uint64_t(case_sensitive ? c : fold_byte(c)) << (56 - 8 * i);
+    if (r.length >= 8) {
+        uint8_t bytes[8];
+        std::memcpy(bytes, r.data, 8);
+        for (uint8_t b : bytes) key = key << 8 | b;
+    } else {
+        for (int64_t i = 0; i < 8; i++) key = key << 8 | (i < r.length ? r.data[i] : 0);
     }
-    return key;
+    if (case_sensitive) return key;
+    // Folds all eight bytes at once: a byte gets 0x20 added when it lies in
+    // 'A'..'Z', found from the carries of adding to its low seven bits (which
+    // never carry into the next byte); bytes of 0x80 and up stay as they are.
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    uint64_t low = key & (0x7f * ones);
+    uint64_t from_a = low + (0x80 - 'A') * ones;
+    uint64_t past_z = low + (0x80 - 'Z' - 1) * ones;
+    uint64_t upper = from_a & ~past_z & ~key & (0x80 * ones);
+    return key | upper >> 2;
 }
 
 struct SortOrder {
@@ -626,12 +640,12 @@ struct SortOrder {
     }
 };
 
-// Stable bottom-up merge sort of `order` (record numbers); `after(a, b)` is
-// true when record a must come after record b.
-template <typename After>
-void merge_sort(std::vector<int32_t>& order, After after) {
+// Stable bottom-up merge sort of `order`; `after(a, b)` is true when element
+// a must come after element b.
+template <typename Element, typename After>
+void merge_sort(std::vector<Element>& order, After after) {
     size_t n = order.size();
-    std::vector<int32_t> scratch(n);
+    std::vector<Element> scratch(n);
     for (size_t width = 1; width < n; width *= 2) {
         for (size_t left = 0; left < n; left += 2 * width) {
             size_t mid = std::min(left + width, n), right = std::min(left + 2 * width, n);
@@ -643,6 +657,103 @@ void merge_sort(std::vector<int32_t>& order, After after) {
         }
         order.swap(scratch);
     }
+}
+
+// A record of a sort without a comparator, with a 64-bit key that orders
+// it against a record whose key value has the same type: for an integer the
+// integer itself (with the sign bit flipped, so the keys order as unsigned
+// numbers), for a text its prefix key. The sort reads these instead of the
+// cells, going to the values only for texts whose prefixes tie and for
+// values of different or other types.
+struct SortEntry {
+    enum Kind : uint8_t { Other, Integer, Text };
+    uint64_t key;
+    int32_t record;
+    Type type;
+    Kind kind;
+};
+
+SortEntry sort_entry(const Value& v, int32_t record, bool case_sensitive) {
+    SortEntry e{0, record, v.type, SortEntry::Other};
+    if (v.type == Type::Integer) {
+        e.kind = SortEntry::Integer;
+        e.key = uint64_t(v.integer) ^ (uint64_t(1) << 63);
+    } else if (is_sort_text_type(v.type)) {
+        e.kind = SortEntry::Text;
+        e.key = text_prefix_key(v, case_sensitive);
+    }
+    return e;
+}
+
+// Small sorts compare; larger ones sort by the bytes of the keys.
+constexpr size_t k_radix_sort_from = 256;
+
+// Orders `entries` by key, ascending or descending, keeping entries with
+// equal keys in the order they had. From `k_radix_sort_from` entries on, a
+// least-significant-digit-first radix sort on 11-bit digits, which passes
+// over the entries once for each digit that is not the same in all of them.
+void sort_by_keys(std::vector<SortEntry>& entries, bool descending) {
+    size_t n = entries.size();
+    if (n < k_radix_sort_from) {
+        std::stable_sort(entries.begin(), entries.end(),
+                         [&](const SortEntry& a, const SortEntry& b) {
+                             return descending ? a.key > b.key : a.key < b.key;
+                         });
+        return;
+    }
+    constexpr int bits = 11, digits = (64 + bits - 1) / bits, buckets = 1 << bits;
+    auto digit = [](uint64_t key, int d) { return size_t(key >> (bits * d) & (buckets - 1)); };
+    std::vector<uint32_t> counts(size_t(digits) * buckets);
+    for (const SortEntry& e : entries)
+        for (int d = 0; d < digits; d++) counts[size_t(d) * buckets + digit(e.key, d)]++;
+    std::vector<SortEntry> scratch(n);
+    for (int d = 0; d < digits; d++) {
+        uint32_t* slots = &counts[size_t(d) * buckets];
+        if (slots[digit(entries[0].key, d)] == n) continue;  // one value of this digit for all
+        uint32_t next = 0;
+        for (int i = 0; i < buckets; i++) {
+            uint32_t& slot = slots[descending ? buckets - 1 - i : i];
+            uint32_t count = slot;
+            slot = next;
+            next += count;
+        }
+        for (const SortEntry& e : entries) scratch[slots[digit(e.key, d)]++] = e;
+        entries.swap(scratch);
+    }
+}
+
+// Calls `each(first, last)` on every run of more than one entry with equal
+// keys in sorted `entries`.
+template <typename Each>
+void for_each_tie(std::vector<SortEntry>& entries, Each each) {
+    size_t n = entries.size();
+    for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        while (j < n && entries[j].key == entries[i].key) j++;
+        if (j - i > 1) each(entries.data() + i, entries.data() + j);
+        i = j;
+    }
+}
+
+int32_t record_of(int32_t record) {
+    return record;
+}
+int32_t record_of(const SortEntry& e) {
+    return e.record;
+}
+
+// Writes the records of `cells` into `out` in the order `order` gives.
+template <typename Element>
+void write_records(Value* out, const Value* cells, const std::vector<Element>& order,
+                   int32_t record_size) {
+    if (record_size == 1) {
+        for (size_t r = 0; r < order.size(); r++) out[r] = cells[record_of(order[r])];
+        return;
+    }
+    for (size_t r = 0; r < order.size(); r++)
+        std::memcpy(out + r * size_t(record_size),
+                    cells + size_t(record_of(order[r])) * record_size,
+                    sizeof(Value) * size_t(record_size));
 }
 
 void native_sort(Value& result, Value* args, int) {
@@ -681,40 +792,62 @@ void native_sort(Value& result, Value* args, int) {
 
     int32_t records = count / record_size;
     if (records < 2) return;
-    // Sorting reads a snapshot; the block changes only once sorting is done.
-    Series* snapshot = series_copy(s, start, records * record_size);
-    const Value* cells = series_values(snapshot);
-    std::vector<int32_t> permutation(static_cast<size_t>(records));
-    for (int32_t i = 0; i < records; i++) permutation[size_t(i)] = i;
     if (order.comparator) {
+        // A comparator may change the block: sorting reads a snapshot that
+        // the collector sees, and the block changes only once sorting is done.
+        const Value* cells = series_values(series_copy(s, start, records * record_size));
+        std::vector<int32_t> permutation(static_cast<size_t>(records));
+        for (int32_t i = 0; i < records; i++) permutation[size_t(i)] = i;
         merge_sort(permutation, [&](int32_t a, int32_t b) {
             return order.compare(cells[a * record_size + key], cells[b * record_size + key]) > 0;
         });
-    } else {
-        // Text keys are ordered by their prefix keys first, so most
-        // comparisons of a text sort read no text.
-        std::vector<uint64_t> prefixes(static_cast<size_t>(records));
-        for (int32_t r = 0; r < records; r++) {
-            const Value& v = cells[r * record_size + key];
-            if (is_sort_text_type(v.type))
-                prefixes[size_t(r)] = text_prefix_key(v, order.case_sensitive);
+        if (order.abandoned) return;
+        if (s->length < start + records * record_size) return;  // the comparator cut the block
+        write_records(series_values(s) + start, cells, permutation, record_size);
+        return;
+    }
+    // Without one nothing but this sort touches the block until it is done,
+    // and every value stays in the block as long as the copy holds it.
+    std::vector<Value> copy(series_values(s) + start,
+                            series_values(s) + start + size_t(records) * record_size);
+    const Value* cells = copy.data();
+    std::vector<SortEntry> entries(static_cast<size_t>(records));
+    for (int32_t r = 0; r < records; r++)
+        entries[size_t(r)] = sort_entry(cells[r * record_size + key], r, order.case_sensitive);
+    bool reverse = order.reverse;
+    auto cell = [&](const SortEntry& e) -> const Value& {
+        return cells[e.record * record_size + key];
+    };
+    // Keys of one type are ordered by their entries alone, texts in full
+    // only where their prefixes tie.
+    bool uniform = entries[0].kind != SortEntry::Other;
+    for (const SortEntry& e : entries)
+        if (e.type != entries[0].type) uniform = false;
+    if (uniform) {
+        sort_by_keys(entries, reverse);
+        if (entries[0].kind == SortEntry::Text) {
+            bool case_sensitive = order.case_sensitive;
+            for_each_tie(entries, [&](SortEntry* first, SortEntry* last) {
+                std::stable_sort(first, last, [&](const SortEntry& a, const SortEntry& b) {
+                    int c = compare_text_bytes(cell(a), cell(b), case_sensitive);
+                    return reverse ? c > 0 : c < 0;
+                });
+            });
         }
-        merge_sort(permutation, [&](int32_t a, int32_t b) {
-            const Value& x = cells[a * record_size + key];
-            const Value& y = cells[b * record_size + key];
-            uint64_t p = prefixes[size_t(a)], q = prefixes[size_t(b)];
-            if (p != q && x.type == y.type && is_sort_text_type(x.type))
-                return order.reverse ? p < q : p > q;
-            return order.compare(x, y) > 0;
+    } else {
+        // Values of different types need not be ordered consistently, and
+        // another stable algorithm could then give another order: these
+        // take the bottom-up merge sort that a comparator takes too.
+        merge_sort(entries, [&](const SortEntry& a, const SortEntry& b) {
+            if (a.type == b.type && a.kind != SortEntry::Other) {
+                if (a.key != b.key) return reverse ? a.key < b.key : a.key > b.key;
+                if (a.kind == SortEntry::Integer) return false;
+            }
+            return order.compare(cell(a), cell(b)) > 0;
         });
     }
     if (order.abandoned) return;
-    if (s->length < start + records * record_size) return;  // the comparator cut the block
-    Value* out = series_values(s) + start;
-    for (int32_t r = 0; r < records; r++)
-        std::memcpy(out + size_t(r) * record_size,
-                    cells + size_t(permutation[size_t(r)]) * record_size,
-                    sizeof(Value) * size_t(record_size));
+    write_records(series_values(s) + start, cells, entries, record_size);
 }
 
 // ---- sets ---------------------------------------------------------------------------

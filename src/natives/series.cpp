@@ -106,8 +106,9 @@ void open_gap(Series* s, int32_t position, int64_t count) {
     series_ensure(s, s->length + count);
     int size = element_size(s);
     uint8_t* base = series_bytes(s);
-    std::memmove(base + size_t(position + count) * size, base + size_t(position) * size,
-                 size_t(s->length - position) * size);
+    if (position < s->length)
+        std::memmove(base + size_t(position + count) * size, base + size_t(position) * size,
+                     size_t(s->length - position) * size);
     s->length += int32_t(count);
     if (s->kind == SeriesKind::Text) base[s->length] = 0;
 }
@@ -128,6 +129,13 @@ int32_t insert_repeated(Series* s, int32_t position, const void* items, int32_t 
     int64_t total = repeated_total(s, length, count);
     if (total == 0) return position;
     open_gap(s, position, total);
+    if (total == 1) {  // one cell or byte, as most appends put in
+        if (s->kind == SeriesKind::Values)
+            series_values(s)[position] = *static_cast<const Value*>(items);
+        else
+            series_bytes(s)[position] = *static_cast<const uint8_t*>(items);
+        return position + 1;
+    }
     size_t chunk = size_t(length) * element_size(s);
     uint8_t* out = series_bytes(s) + size_t(position) * element_size(s);
     for (int64_t i = 0; i < count; i++, out += chunk) std::memcpy(out, items, chunk);
@@ -460,6 +468,19 @@ void native_last(Value& result, Value* args, int) {
 void native_pick(Value& result, Value* args, int) {
     const Value& v = args[0];
     const Value& index = args[1];
+    // Most picks take an integer into a block or a text.
+    if (index.type == Type::Integer && v.series &&
+        (is_block_type(v.type) || is_text_type(v.type))) {
+        int32_t from = clamped_index(v);
+        int64_t n = index.integer;
+        if (n < 1 || n > v.series->length - from)
+            result = none_value();
+        else if (is_block_type(v.type))
+            result = series_values(v.series)[from + n - 1];
+        else
+            result = char_value(series_bytes(v.series)[from + n - 1]);
+        return;
+    }
     if (v.type == Type::Object) {
         Value* field = nullptr;
         if (is_word_type(index.type) && v.object) field = scope_find(v.object, index.word.symbol);
@@ -640,10 +661,34 @@ void native_append(Value& result, Value* args, int) {
             result = ops->insert(target, args[1], true);
         return;
     }
+    result.index = 0;
+    // The commonest appends: a char or a text (another series) to a text,
+    // one value to a block.
+    Series* s = target.series;
+    const Value& v = args[1];
+    if (v.type == Type::Char && is_text_type(target.type)) {
+        check_room(s, 1);
+        series_append_byte(s, v.ch);
+        return;
+    }
+    if (is_text_type(v.type) && v.series && v.series != s && is_text_type(target.type)) {
+        int32_t from = clamped_index(v);
+        int64_t length = v.series->length - from;
+        check_room(s, length);
+        series_append_bytes(s, series_bytes(v.series) + from, length);
+        return;
+    }
+    if (v.type != Type::Block && is_block_type(target.type)) {
+        check_room(s, 1);
+        series_append_value(s, v);
+        return;
+    }
     Value at_tail = target;
     at_tail.index = target.series->length;
-    insert_into(at_tail, args[1], has_refinement(args, "only"), 1);
-    result.index = 0;
+    // /only changes only what a block target receives of a block.
+    bool only =
+        args[1].type == Type::Block && is_block_type(target.type) && has_refinement(args, "only");
+    insert_into(at_tail, args[1], only, 1);
 }
 
 // How many elements `change` replaces: 1, or what /part says (never below 0).

@@ -84,10 +84,14 @@ void put(Series* out, char c) {
     series_append_byte(out, uint8_t(c));
 }
 
+// The decimal digits of `n` (with its sign) into `buffer`; returns their count.
+size_t integer_text(char (&buffer)[24], int64_t n) {
+    return size_t(std::to_chars(buffer, buffer + sizeof buffer, n).ptr - buffer);
+}
+
 void put_integer(Series* out, int64_t n) {
     char buffer[24];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-    put(out, std::string_view(buffer, size_t(result.ptr - buffer)));
+    put(out, std::string_view(buffer, integer_text(buffer, n)));
 }
 
 // `n` zero padded to `width` characters, sign included ("%02d" and friends).
@@ -117,32 +121,39 @@ void put_symbol(Series* out, const Symbol* symbol) {
 }
 
 // "%.15g", with ".0" added to whole numbers and the exponent written with
-// a sign and at least three digits (1e20 is 1e+020).
-void put_decimal(Series* out, double d) {
+// a sign and at least three digits (1e20 is 1e+020), into `buffer`; returns
+// the text's length.
+constexpr size_t k_decimal_text_max = 40;
+size_t decimal_text(char (&buffer)[k_decimal_text_max], double d) {
     if (std::isnan(d)) {
-        put(out, "nan");
-        return;
+        std::memcpy(buffer, "nan", 3);
+        return 3;
     }
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::general, 15);
+    // The shortest text of 15 significant digits and a three-digit exponent
+    // fits in 24 bytes, so the room after it takes the ".0" or the padding.
+    auto result = std::to_chars(buffer, buffer + 32, d, std::chars_format::general, 15);
     std::string_view text(buffer, size_t(result.ptr - buffer));
     size_t e = text.find('e');
     if (e == std::string_view::npos) {
-        put(out, text);
-        if (text.find_first_of(".ni") == std::string_view::npos) put(out, ".0");
-        return;
+        if (text.find_first_of(".ni") != std::string_view::npos) return text.size();
+        std::memcpy(buffer + text.size(), ".0", 2);
+        return text.size() + 2;
     }
-    put(out, text.substr(0, e + 1));
     size_t digits_at = e + 1;
-    if (digits_at < text.size() && (text[digits_at] == '+' || text[digits_at] == '-')) {
-        put(out, text[digits_at]);
-        digits_at++;
-    } else {
-        put(out, '+');
-    }
-    std::string_view digits = text.substr(digits_at);
-    for (size_t i = digits.size(); i < 3; i++) put(out, '0');
-    put(out, digits);
+    char sign = '+';
+    if (digits_at < text.size() && (text[digits_at] == '+' || text[digits_at] == '-'))
+        sign = text[digits_at++];
+    size_t digits = text.size() - digits_at;
+    size_t zeros = digits < 3 ? 3 - digits : 0;
+    std::memmove(buffer + e + 2 + zeros, buffer + digits_at, digits);
+    buffer[e + 1] = sign;
+    std::memset(buffer + e + 2, '0', zeros);
+    return e + 2 + zeros + digits;
+}
+
+void put_decimal(Series* out, double d) {
+    char buffer[k_decimal_text_max];
+    put(out, std::string_view(buffer, decimal_text(buffer, d)));
 }
 
 // ---- escaping ----------------------------------------------------------------------
@@ -646,7 +657,24 @@ void mold_into(Series* out, const Value& v, bool mold) {
     }
 }
 
+// A string holding exactly `length` bytes of `text`.
+Value string_of(const char* text, size_t length) {
+    Series* out = series_new(SeriesKind::Text, int32_t(length));
+    std::memcpy(series_bytes(out), text, length);
+    series_set_length(out, int32_t(length));
+    return series_value(Type::String, out);
+}
+
 Value mold_value(const Value& v, bool mold) {
+    // Numbers are written once and take a string of their own length.
+    if (v.type == Type::Integer) {
+        char buffer[24];
+        return string_of(buffer, integer_text(buffer, v.integer));
+    }
+    if (v.type == Type::Decimal) {
+        char buffer[k_decimal_text_max];
+        return string_of(buffer, decimal_text(buffer, v.decimal));
+    }
     MoldScope guard;
     if (g_mold.depth == 0) {
         g_mold.object_count = 0;

@@ -71,3 +71,44 @@ probe sort reduce [next "xbcd" "abcd" skip "zzab" 2]                   ; expect:
 probe sort/skip ["longer-key-b" 1 "longer-key-a" 2 "LONGER-KEY-A" 3] 2 ; expect: ["longer-key-a" 2 "LONGER-KEY-A" 3 "longer-key-b" 1]
 probe sort ["b" %a "a" %b <a>]                                         ; expect: ["a" "b" %a %b <a>]
 probe sort/all ["b" %a "a" %b]                                          ; expect: ["a" "b" %a %b]
+
+; from 256 records on, texts or integers of one type are ordered by the
+; bytes of their keys, then texts in full where their keys tie: the texts
+; above come out the same way once padded with texts that order after them
+with-fill: func [texts /local b] [
+    b: make block! 400
+    repeat i 300 [append b join "~~~~~~~~" i]
+    append b texts
+    b
+]
+texts: ["abcdefghb" "ABCDEFGHA" "abcdefgh" "abcdefgh^@" "abcdefg" "ABCDEFG" "ab^@" "ab" "a^@b" "" "^@" "Straße" "strasse" "aB" "Ab" "abcdefgh^@^@" "abcdefgh^@a"]
+probe copy/part sort with-fill texts 17       ; expect: ["" "^@" "a^@b" "ab" "aB" "Ab" "ab^@" "abcdefg" "ABCDEFG" "abcdefgh" "abcdefgh^@" "abcdefgh^@^@" "abcdefgh^@a" "ABCDEFGHA" "abcdefghb" "strasse" "Straße"]
+probe copy/part sort/case with-fill texts 17  ; expect: ["" "^@" "ABCDEFG" "ABCDEFGHA" "Ab" "Straße" "a^@b" "aB" "ab" "ab^@" "abcdefg" "abcdefgh" "abcdefgh^@" "abcdefgh^@^@" "abcdefgh^@a" "abcdefghb" "strasse"]
+probe skip sort/reverse with-fill texts 300   ; expect: ["Straße" "strasse" "abcdefghb" "ABCDEFGHA" "abcdefgh^@a" "abcdefgh^@^@" "abcdefgh^@" "abcdefgh" "abcdefg" "ABCDEFG" "ab^@" "ab" "aB" "Ab" "a^@b" "^@" ""]
+probe sort copy texts                         ; expect: ["" "^@" "a^@b" "ab" "aB" "Ab" "ab^@" "abcdefg" "ABCDEFG" "abcdefgh" "abcdefgh^@" "abcdefgh^@^@" "abcdefgh^@a" "ABCDEFGHA" "abcdefghb" "strasse" "Straße"]
+probe sort/case copy texts                    ; expect: ["" "^@" "ABCDEFG" "ABCDEFGHA" "Ab" "Straße" "a^@b" "aB" "ab" "ab^@" "abcdefg" "abcdefgh" "abcdefgh^@" "abcdefgh^@^@" "abcdefgh^@a" "abcdefghb" "strasse"]
+probe sort/reverse copy texts                 ; expect: ["Straße" "strasse" "abcdefghb" "ABCDEFGHA" "abcdefgh^@a" "abcdefgh^@^@" "abcdefgh^@" "abcdefgh" "abcdefg" "ABCDEFG" "ab^@" "ab" "aB" "Ab" "a^@b" "^@" ""]
+b: sort with-fill append copy texts "ÿ"
+print [pick b 18 pick b 19 last b]            ; expect: ~~~~~~~~1 ~~~~~~~~10 ÿ
+; records whose keys tie keep their order, also reversed
+recs: make block! 0
+repeat i 300 [append recs pick ["b" "A" "a" "B" "ab"] i // 5 + 1 append recs i]
+probe copy/part sort/skip recs 2 8            ; expect: ["A" 1 "a" 2 "A" 6 "a" 7]
+probe copy/part skip recs 240 4               ; expect: ["ab" 4 "ab" 9]
+probe copy/part skip recs 360 8               ; expect: ["B" 3 "b" 5 "B" 8 "b" 10]
+probe copy/part sort/skip/reverse recs 2 8    ; expect: ["B" 3 "b" 5 "B" 8 "b" 10]
+bins: make block! 0
+repeat i 300 [append bins pick [#{61} #{41} #{4100} #{} #{FF}] i // 5 + 1]
+sort bins
+print [pick bins 60 pick bins 61 pick bins 62 pick bins 181 last bins]  ; expect: #{} #{41} #{61} #{4100} #{FF}
+; integers, negative ones and the extremes included
+ints: make block! 0
+repeat i 300 [append ints (i * 7919 // 601) - 300]
+append ints [-9223372036854775808 9223372036854775807 -1 0]
+sort ints
+print [first ints second ints last ints]      ; expect: -9223372036854775808 -282 9223372036854775807
+rising: true
+repeat i (length? ints) - 1 [if (pick ints i) > (pick ints i + 1) [rising: false]]
+print rising                                  ; expect: true
+sort/reverse ints
+print [first ints second ints last ints]      ; expect: 9223372036854775807 300 -9223372036854775808

@@ -34,6 +34,11 @@ print mold pick [a b c] false       ; expect: b
 print mold pick next [a b c] 2      ; expect: c
 print mold pick "abc" 2             ; expect: #"b"
 print mold pick next "abc" 9223372036854775807  ; expect: none
+print mold pick next %ab.c 3        ; expect: #"c"
+print mold pick next <abc> -9223372036854775808  ; expect: none
+; a position left past the tail by a clear reads nothing
+b: [a b c] c: skip b 2 clear b
+print mold pick c 1                 ; expect: none
 
 ; scalars
 print mold pick 1x2 2               ; expect: 2

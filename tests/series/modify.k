@@ -48,6 +48,20 @@ probe append "ab" "cd"              ; expect: "abcd"
 ; a text target receives a block's elements as insert gives them: no spaces
 probe append "" [a b]               ; expect: "ab"
 probe append #{00} "A"              ; expect: #{0041}
+; one char or one value: at the tail, whatever the position given
+probe append next "ab" #"c"         ; expect: "abc"
+probe append %a.t #"x"              ; expect: %a.tx
+probe append #{00} #"A"             ; expect: #{0041}
+probe append next [a b] 'c          ; expect: [a b c]
+probe append to-paren [1] 2         ; expect: (1 2)
+probe append [1] to-paren [2 3]     ; expect: [1 (2 3)]
+probe append/only [1] [2 3]         ; expect: [1 [2 3]]
+probe append "a" 15                 ; expect: "a15"
+probe append "a" next "bcd"         ; expect: "acd"
+probe append <a> %b.c               ; expect: <ab.c>
+s: "ab" probe append s next s       ; expect: "abb"
+probe append "a" tail "bcd"         ; expect: "a"
+probe append "a" -2.5               ; expect: "a-2.5"
 
 ; change: one element by default, /part says how many, /dup repeats
 probe head change [1 2 3] [a b]     ; expect: [a b 2 3]
