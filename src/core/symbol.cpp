@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/gc.h"
+
 namespace kelvo {
 
 namespace {
@@ -30,7 +32,7 @@ bool has_upper(std::string_view s) {
 
 void rehash(size_t capacity) {
     Symbol** fresh = static_cast<Symbol**>(std::calloc(capacity, sizeof(Symbol*)));
-    if (!fresh) std::abort();
+    if (!fresh) gc_out_of_memory(capacity * sizeof(Symbol*));
     for (size_t i = 0; i < g_capacity; i++) {
         Symbol* s = g_table[i];
         if (!s) continue;
@@ -43,10 +45,28 @@ void rehash(size_t capacity) {
     g_capacity = capacity;
 }
 
+// Room for a symbol and its spelling, carved from large blocks: symbols are
+// never freed, and a start makes thousands of them.
+void* symbol_room(size_t bytes) {
+    constexpr size_t k_block = 64 * 1024;
+    static char* next = nullptr;
+    static size_t left = 0;
+    bytes = (bytes + alignof(Symbol) - 1) & ~(alignof(Symbol) - 1);
+    if (bytes > left) {
+        size_t block = bytes > k_block ? bytes : k_block;
+        next = static_cast<char*>(std::malloc(block));
+        if (!next) gc_out_of_memory(block);
+        left = block;
+    }
+    void* room = next;
+    next += bytes;
+    left -= bytes;
+    return room;
+}
+
 Symbol* create(std::string_view name) {
-    Symbol* s = static_cast<Symbol*>(std::malloc(sizeof(Symbol)));
-    char* text = static_cast<char*>(std::malloc(name.size() + 1));
-    if (!s || !text) std::abort();
+    auto* s = static_cast<Symbol*>(symbol_room(sizeof(Symbol) + name.size() + 1));
+    char* text = reinterpret_cast<char*>(s + 1);
     std::memcpy(text, name.data(), name.size());
     text[name.size()] = 0;
     s->name = text;
