@@ -11,9 +11,11 @@ standard input).
 Every program is run with every interpreter found: one warm-up run, then
 five timed runs (the start-up benchmark, being so short, gets four times as
 many). A run's time is the whole process's wall time, taken with
-time.perf_counter around subprocess.run. The table shows each interpreter's
-median time, KELVO's ratio to Python, and at the end the geometric mean of
-those ratios. The checksum lines are compared with Python's (KELVO's
+time.perf_counter around subprocess.run, and its CPU time (user + system),
+the growth of the finished children's resource usage over the run. The
+table shows each interpreter's median wall time, KELVO's ratio to Python in
+wall time and in CPU time, and at the end the geometric means of those
+ratios. The checksum lines are compared with Python's (KELVO's
 banner line is left out of the comparison): a time marked "!" belongs to a
 program whose output differs, and the differences are listed under the
 table. A run that fails (non-zero status, a "** Script error" report, a
@@ -21,7 +23,7 @@ time-out) shows as "error" or "timeout". An interpreter that is not
 installed, or has no program for a benchmark, shows as "-" and is skipped.
 
 With --interleaved the interpreters run in turn instead (python, kelvo,
-lua, tcl, python, kelvo, ...), and KELVO's ratio is the median of the
+lua, tcl, python, kelvo, ...), and KELVO's ratios are the medians of the
 ratios of the rounds, so that one slow phase of the machine does not decide
 a row.
 
@@ -35,6 +37,7 @@ The suite is a report, not a test: it exits 0 however slow KELVO is.
 import argparse
 import math
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -101,10 +104,12 @@ def find_interpreters(kelvo_binary):
 
 
 class Outcome:
-    """The result of timing one benchmark with one interpreter."""
+    """The result of timing one benchmark with one interpreter: the median
+    wall and CPU seconds of its runs."""
 
-    def __init__(self, median=None, output=None, failure=None):
+    def __init__(self, median=None, output=None, failure=None, cpu_median=None):
         self.median = median
+        self.cpu_median = cpu_median
         self.output = output
         self.failure = failure
         self.mismatch = False
@@ -123,9 +128,16 @@ def clean_environment():
     return {name: value for name, value in os.environ.items() if not name.startswith("K2_")}
 
 
+def children_cpu_seconds():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 def run_once(interpreter, benchmark, timeout):
-    """Runs the program once; returns (seconds, output, failure text or None)."""
+    """Runs the program once; returns ((wall, cpu) seconds, output, failure
+    text or None)."""
     command = interpreter.command(benchmark)
+    cpu_start = children_cpu_seconds()
     start = time.perf_counter()
     try:
         completed = subprocess.run(
@@ -143,7 +155,7 @@ def run_once(interpreter, benchmark, timeout):
         return None, None, "timeout"
     except OSError as error:
         return None, None, "error: %s" % error
-    seconds = time.perf_counter() - start
+    seconds = (time.perf_counter() - start, children_cpu_seconds() - cpu_start)
     if completed.returncode != 0:
         return seconds, None, "error: status %d: %s" % (completed.returncode, completed.stderr.strip()[:200])
     if "** Script error" in completed.stderr:
@@ -165,14 +177,15 @@ def time_benchmark(interpreter, benchmark, runs, warmups, timeout):
         if failure:
             return Outcome(failure=failure)
         times.append(seconds)
-    return Outcome(statistics.median(times), output)
+    return Outcome(statistics.median(t[0] for t in times), output,
+                   cpu_median=statistics.median(t[1] for t in times))
 
 
 def time_interleaved(interpreters, benchmark, runs, warmups, timeout):
     """Times every interpreter in turn, run after run (python, kelvo, lua,
     tcl, python, kelvo, ...), so that a slow phase of the machine falls on
     every column alike. Returns the outcomes and KELVO's per-round ratios to
-    Python."""
+    Python, as (wall, cpu) pairs."""
     present = [i for i in interpreters
                if i.executable is not None
                and (benchmark == "startup" or os.path.exists(i.command(benchmark)[1]))]
@@ -197,10 +210,12 @@ def time_interleaved(interpreters, benchmark, runs, warmups, timeout):
         if key in failures:
             outcomes[key] = Outcome(failure=failures[key])
         else:
-            outcomes[key] = Outcome(statistics.median(times[key]), outputs.get(key))
+            outcomes[key] = Outcome(statistics.median(t[0] for t in times[key]), outputs.get(key),
+                                    cpu_median=statistics.median(t[1] for t in times[key]))
     ratios = []
     if "kelvo" not in failures and "python" not in failures and "kelvo" in times and "python" in times:
-        ratios = [k / p for k, p in zip(times["kelvo"], times["python"]) if p > 0]
+        ratios = [(k[0] / p[0], k[1] / p[1]) for k, p in zip(times["kelvo"], times["python"])
+                  if p[0] > 0 and p[1] > 0]
     return outcomes, ratios
 
 
@@ -306,32 +321,39 @@ def main(argv):
                              % (name, key, outcome.output, reference_key, outcomes[reference_key].output))
         results.append((name, outcomes, paired))
 
-    headers = ["benchmark"] + [i.label for i in interpreters] + ["kelvo/python"]
+    headers = ["benchmark"] + [i.label for i in interpreters] + ["kelvo/python", "cpu"]
     rows = []
     ratios = []
     for name, outcomes, paired in results:
         row = [name] + [format_time(outcomes.get(i.key)) for i in interpreters]
         kelvo, python = outcomes.get("kelvo"), outcomes.get("python")
-        if usable(kelvo) and usable(python) and python.median > 0:
-            ratio = statistics.median(paired) if paired else kelvo.median / python.median
+        if usable(kelvo) and usable(python) and python.median > 0 and python.cpu_median > 0:
+            if paired:
+                ratio = (statistics.median(r[0] for r in paired), statistics.median(r[1] for r in paired))
+            else:
+                ratio = (kelvo.median / python.median, kelvo.cpu_median / python.cpu_median)
             ratios.append(ratio)
-            row.append("%.2f" % ratio)
+            row += ["%.2f" % ratio[0], "%.2f" % ratio[1]]
         else:
-            row.append("-")
+            row += ["-", "-"]
         rows.append(row)
 
     print_table(headers, rows)
     print()
     if ratios:
-        geometric_mean = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
-        print("geometric mean of kelvo/python: %.2f (over %d benchmarks)" % (geometric_mean, len(ratios)))
+        def geometric_mean(values):
+            return math.exp(sum(math.log(v) for v in values) / len(values))
+
+        print("geometric mean of kelvo/python: %.2f wall, %.2f cpu (over %d benchmarks)"
+              % (geometric_mean([r[0] for r in ratios]), geometric_mean([r[1] for r in ratios]), len(ratios)))
     else:
         print("geometric mean of kelvo/python: - (no benchmark ran with both)")
     startup_runs = arguments.runs * (1 if arguments.quick else STARTUP_RUN_FACTOR)
-    print("times are medians of %d run(s) (start-up: %d) after %d warm-up(s), whole-process wall time"
+    print("times are medians of %d run(s) (start-up: %d) after %d warm-up(s), whole-process wall time;"
           % (arguments.runs, startup_runs, arguments.warmup))
+    print("cpu is the ratio of user + system time")
     if arguments.interleaved:
-        print("interpreters run in turn, round after round; kelvo/python is the median of the rounds' ratios")
+        print("interpreters run in turn, round after round; the ratios are the medians of the rounds' ratios")
     if notes:
         print()
         for note in notes:
