@@ -341,7 +341,7 @@ void thick_segment(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int
         // The steps are walked as two halves side by side: a line sets each
         // pixel once, so the order of the stores does not matter, and the
         // two error terms make two short chains of dependent operations
-        // instead of one long one. The minor axis's step is taken by a mask,
+        // instead of one long one. The minor axis's step is a selection,
         // not a branch, as its pattern over a line of any slope foils
         // prediction.
         int64_t count = last - first + 1, half = count / 2;
@@ -361,17 +361,19 @@ void thick_segment(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int
         // another (the error stays within reach of it), so only the minor
         // axis's test is made. A pixel is one four-byte store.
         uint32_t pixel = pixel_word(colour);
+        const int64_t both = dx - dy;  // the error's change when both axes move
+        const ptrdiff_t step_xy = step_x + step_y;
         auto x_step = [&](uint8_t*& p, int64_t& error) {
             std::memcpy(p, &pixel, sizeof pixel);
-            int64_t minor = -int64_t(2 * error < dx);  // all ones when y moves
-            error += (dx & minor) - dy;
-            p += step_x + (step_y & minor);
+            bool minor = 2 * error < dx;  // y moves too
+            error = minor ? error + both : error - dy;
+            p += minor ? step_xy : step_x;
         };
         auto y_step = [&](uint8_t*& p, int64_t& error) {
             std::memcpy(p, &pixel, sizeof pixel);
-            int64_t minor = -int64_t(2 * error > -dy);  // all ones when x moves
-            error += dx - (dy & minor);
-            p += step_y + (step_x & minor);
+            bool minor = 2 * error > -dy;  // x moves too
+            error = minor ? error + both : error + dx;
+            p += minor ? step_xy : step_y;
         };
         if (x_major) {
             for (int64_t i = 0; i < half; ++i) x_step(p1, error1), x_step(p2, error2);
