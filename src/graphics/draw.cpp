@@ -330,35 +330,57 @@ void thick_segment(const Canvas& canvas, int64_t x0, int64_t y0, int64_t x1, int
         // Minor moves m keep the pixel inside when start + sign m is in [low, high].
         int64_t m_first = sign > 0 ? low - start : start - high;
         int64_t m_last = sign > 0 ? high - start : start - low;
-        first = first_minor_reaching(line, first, last, m_first);
-        last = first_minor_reaching(line, first, last, m_last + 1) - 1;
-        if (first > last) return;
-        // From the first visible step on, the error term runs as usual: it
-        // is dx (1 + moves along y) - dy (1 + moves along x) at any step.
-        int64_t error = int64_t(__int128(line.dx) * (1 + line.y_moves(first)) -
-                                __int128(line.dy) * (1 + line.x_moves(first)));
-        uint8_t* p = canvas.at(line.x_at(first), line.y_at(first));
+        // A line with both ends inside the canvas is visible at every step.
+        bool ends_inside = std::min(x0, x1) >= canvas.x0 && std::max(x0, x1) < canvas.x1 &&
+                           std::min(y0, y1) >= canvas.y0 && std::max(y0, y1) < canvas.y1;
+        if (!ends_inside) {
+            first = first_minor_reaching(line, first, last, m_first);
+            last = first_minor_reaching(line, first, last, m_last + 1) - 1;
+            if (first > last) return;
+        }
+        // The steps are walked as two halves side by side: a line sets each
+        // pixel once, so the order of the stores does not matter, and the
+        // two error terms make two short chains of dependent operations
+        // instead of one long one. The minor axis's step is a selection,
+        // not a branch, as its pattern over a line of any slope foils
+        // prediction.
+        int64_t count = last - first + 1, half = count / 2;
+        int64_t dx = line.dx, dy = line.dy;
+        // From a step t on, the error term runs as usual: it is dx (1 +
+        // moves along y) - dy (1 + moves along x) at any step.
+        auto error_at = [&](int64_t t) {
+            return int64_t(__int128(dx) * (1 + line.y_moves(t)) -
+                           __int128(dy) * (1 + line.x_moves(t)));
+        };
+        int64_t error1 = error_at(first), error2 = error_at(first + half);
+        uint8_t* p1 = canvas.at(line.x_at(first), line.y_at(first));
+        uint8_t* p2 = canvas.at(line.x_at(first + half), line.y_at(first + half));
         ptrdiff_t step_x = line.sx * ptrdiff_t(k_pixel_bytes);
         ptrdiff_t step_y = line.sy * ptrdiff_t(canvas.image->width) * ptrdiff_t(k_pixel_bytes);
         // The major axis's test always passes on a step that is followed by
         // another (the error stays within reach of it), so only the minor
-        // axis's step is tested. A pixel is one four-byte store.
-        int64_t dx = line.dx, dy = line.dy;
+        // axis's test is made. A pixel is one four-byte store.
         uint32_t pixel = pixel_word(colour);
+        const int64_t both = dx - dy;  // the error's change when both axes move
+        const ptrdiff_t step_xy = step_x + step_y;
+        auto x_step = [&](uint8_t*& p, int64_t& error) {
+            std::memcpy(p, &pixel, sizeof pixel);
+            bool minor = 2 * error < dx;  // y moves too
+            error = minor ? error + both : error - dy;
+            p += minor ? step_xy : step_x;
+        };
+        auto y_step = [&](uint8_t*& p, int64_t& error) {
+            std::memcpy(p, &pixel, sizeof pixel);
+            bool minor = 2 * error > -dy;  // x moves too
+            error = minor ? error + both : error + dx;
+            p += minor ? step_xy : step_y;
+        };
         if (x_major) {
-            for (int64_t t = first; t <= last; ++t) {
-                std::memcpy(p, &pixel, sizeof pixel);
-                int64_t twice = 2 * error;
-                error -= dy, p += step_x;
-                if (twice < dx) error += dx, p += step_y;
-            }
+            for (int64_t i = 0; i < half; ++i) x_step(p1, error1), x_step(p2, error2);
+            if (count % 2) x_step(p2, error2);
         } else {
-            for (int64_t t = first; t <= last; ++t) {
-                std::memcpy(p, &pixel, sizeof pixel);
-                int64_t twice = 2 * error;
-                error += dx, p += step_y;
-                if (twice > -dy) error -= dy, p += step_x;
-            }
+            for (int64_t i = 0; i < half; ++i) y_step(p1, error1), y_step(p2, error2);
+            if (count % 2) y_step(p2, error2);
         }
         return;
     }
@@ -1307,6 +1329,17 @@ struct DrawState {
     IntPoint integer_point(double x, double y) const {
         return {round_real(real_x(x, y)), round_real(real_y(x, y))};
     }
+    // The integer form of an integer point. Without rotation or scaling,
+    // and with every figure below 2^52, the sums are exact and already
+    // whole, which is what rounding the doubles gives.
+    IntPoint integer_point(IntPoint p) const {
+        constexpr int64_t exact = int64_t(1) << 52;
+        auto small = [](int64_t v) { return v > -exact && v < exact; };
+        if (cos_a == 1 && sin_a == 0 && transform.sx == 1 && transform.sy == 1 && small(p.x) &&
+            small(p.y) && small(transform.tx) && small(transform.ty))
+            return {p.x + transform.tx, p.y + transform.ty};
+        return integer_point(double(p.x), double(p.y));
+    }
     // The exact form: an integer point lands on the centre of its pixel.
     Point exact_point(double x, double y) const {
         return {clamp_real(real_x(x, y) + 0.5), clamp_real(real_y(x, y) + 0.5)};
@@ -1530,14 +1563,17 @@ class Drawer {
     }
 
     void line() {
-        std::vector<IntPoint> points = take_pairs();
+        // The points go to a buffer kept from line to line: a drawing of
+        // many lines would otherwise allocate for each.
+        std::vector<IntPoint>& points = m_line_points;
+        points.clear();
+        for (IntPoint p; take_pair(p);) points.push_back(p);
         if (points.empty()) return;
         if (!m_state.anti_alias) {
             Canvas c = canvas();
             for (size_t i = 1; i < points.size(); ++i) {
-                IntPoint a =
-                    m_state.integer_point(double(points[i - 1].x), double(points[i - 1].y));
-                IntPoint b = m_state.integer_point(double(points[i].x), double(points[i].y));
+                IntPoint a = m_state.integer_point(points[i - 1]);
+                IntPoint b = m_state.integer_point(points[i]);
                 thick_segment(c, a.x, a.y, b.x, b.y, thickness(), m_state.pen);
             }
             return;
@@ -1936,6 +1972,7 @@ class Drawer {
     const Value* m_end;
     DrawState m_state;
     CoverageMask m_masks[2];
+    std::vector<IntPoint> m_line_points;
 };
 
 }  // namespace

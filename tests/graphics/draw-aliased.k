@@ -197,3 +197,40 @@ rows draw 3x1 [anti-alias off line-cap 5 line 0x0 2x0]
 rows draw 3x2 [anti-alias off pen 255.0.0 skew pen line-join miter line 0x0 2x0 line-join 0x1 2x1]
 ; expect: rrr
 ; expect: ...
+
+; thin aliased lines against the textbook error-term walk, pixel for pixel:
+; every octant, even and odd pixel counts, single points, and lines cut by
+; the image's sides or a clip rectangle at either end or both
+bresenham: func [img x y x1 y1 /local dx dy sx sy e e2 w h] [
+    w: img/size/x h: img/size/y
+    dx: abs x1 - x dy: abs y1 - y
+    sx: either x < x1 [1] [-1] sy: either y < y1 [1] [-1]
+    e: dx - dy
+    forever [
+        if all [x >= 0 x < w y >= 0 y < h] [poke img y * w + x + 1 255.255.255.0]
+        if all [x = x1 y = y1] [break]
+        e2: 2 * e
+        if e2 > negate dy [e: e - dy x: x + sx]
+        if e2 < dx [e: e + dx y: y + sy]
+    ]
+    img
+]
+same-pixels?: func [p q] [repeat i length? p [if p/:i <> q/:i [return false]] true]
+mismatches: 0
+foreach [a b] [
+    1x1 10x4  10x4 1x1  1x1 11x4  2x7 9x0  9x0 2x7  3x0 5x8  5x8 3x0  0x0 0x1
+    4x4 4x4  6x2 6x2  0x3 11x3  11x3 0x3  5x0 5x8  -5x-3 16x12  16x12 -5x-3
+    -20x4 30x6  3x-10 8x20  8x20 3x-10  -3x8 14x-2  14x-2 -3x8  20x0 30x8
+] [
+    expected: bresenham make image! 12x9 a/x a/y b/x b/y
+    if not same-pixels? expected draw 12x9 compose [anti-alias off pen 255.255.255 line (a) (b)] [
+        print ["line" a b "differs"]
+        mismatches: mismatches + 1
+    ]
+]
+print mismatches                                      ; expect: 0
+; a clip rectangle cuts the walk like the image's sides do
+expected: bresenham make image! 12x9 -4 1 15 7
+repeat i 108 [if any [(i - 1 // 12) < 2 (i - 1 // 12) > 9 i < 25 i > 84] [poke expected i 0.0.0.0]]
+print same-pixels? expected draw 12x9 [anti-alias off clip 2x2 7x4 pen 255.255.255 line -4x1 15x7]
+; expect: true
