@@ -526,9 +526,18 @@ Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
 
 namespace {
 
-// Copies cells; frames are short, so a plain loop beats a library call.
+// Copies cells: one or two by hand (most frames are that short; the empty
+// statement keeps the compiler from making the loop a library call), more
+// by the library, which is quicker from a few cells on.
 inline void copy_cells(Value* to, const Value* from, int32_t count) {
-    for (int32_t i = 0; i < count; i++) to[i] = from[i];
+    if (count > 2) {
+        std::memcpy(static_cast<void*>(to), from, sizeof(Value) * size_t(count));
+        return;
+    }
+    for (int32_t i = 0; i < count; i++) {
+        to[i] = from[i];
+        asm volatile("");
+    }
 }
 
 // Puts a function's frame back when its call ends, normally or by unwinding.
