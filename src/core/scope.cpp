@@ -138,7 +138,7 @@ Value* scope_find_chain_uncached(Scope* s, Symbol* name) {
 
 Value* scope_find_chain_caching(Scope* start, Symbol* name) {
     int32_t depth = 0;
-    uint64_t versions[k_cached_depth + 1];
+    uint64_t versions[k_cached_depth + 1] = {};
     for (Scope* s = start; s; s = s->parent, depth++) {
         if (depth <= k_cached_depth) versions[depth] = s->version;
         if (Value* v = scope_find(s, name)) {
@@ -147,7 +147,10 @@ Value* scope_find_chain_caching(Scope* start, Symbol* name) {
                 name->cache_value = v;
                 name->cache_depth = depth;
                 name->cache_clock = g_scope_clock;
-                for (int32_t k = 0; k <= depth; k++) name->cache_versions[k] = versions[k];
+                // All of them (those past the depth are never read): a
+                // fixed copy costs less than the library call a loop to
+                // the depth becomes.
+                for (int32_t k = 0; k <= k_cached_depth; k++) name->cache_versions[k] = versions[k];
             }
             return v;
         }
