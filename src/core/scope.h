@@ -70,6 +70,15 @@ Scope* scope_new_borrowing(Scope* parent, Symbol** names, int32_t count);
 // Changes a scope's parent (invalidating cached chain lookups).
 void scope_reparent(Scope* scope, Scope* parent);
 Value* scope_find(Scope* scope, Symbol* name);
+// scope_find with the search of a small scope (one without an index) in
+// line: object fields read and written through paths.
+inline Value* scope_find_field(Scope* scope, Symbol* name) {
+    if (!scope || scope->index) return scope_find(scope, name);
+    Symbol* key = name->folded;
+    for (int32_t i = scope->count - 1; i >= 0; i--)
+        if (scope->folded[i] == key) return &scope->values[i];
+    return nullptr;
+}
 Value* scope_find_chain_uncached(Scope* scope, Symbol* name);
 Value* scope_find_chain_caching(Scope* scope, Symbol* name);
 // The last version handed out to any scope: every change of a scope's
