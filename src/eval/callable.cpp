@@ -556,25 +556,10 @@ struct FrameRestore {
     }
 };
 
-}  // namespace
-
-Value call_callable(Callable* c, Value* slots, int count) {
-    if (c->is_routine) {
-        // Routines are called by the external-library layer's row; without
-        // one a routine gives none.
-        const TypeOps* ops = type_ops(Type::Routine);
-        return ops && ops->call ? ops->call(c, slots, count) : none_value();
-    }
-    if (c->is_native) return call_native(c, slots, count);
-    check_stack_depth();
-    Scope* s = c->scope;
-    if (!s) s = c->scope = scope_new(g_current_scope);
-    Value* saved = static_cast<Value*>(alloca(sizeof(Value) * size_t(s->count ? s->count : 1)));
-    copy_cells(saved, s->values, s->count);
-    FrameRestore restore{s, saved, s->count, g_current_scope, g_current_function};
-    g_current_function = c;
-    // Arguments, refinements and locals sit in the scope in spec order, so
-    // the entry at the running position is almost always the right one.
+// Stores the slots of a call in the frame's entries of their names.
+// Arguments, refinements and locals sit in the scope in spec order, so the
+// entry at the running position is almost always the right one.
+__attribute__((noinline)) void store_slots(Callable* c, Scope* s, Value* slots, int count) {
     int32_t position = 0;
     auto store = [&](Symbol* name, const Value& v) {
         if (position < s->count && s->names[position] == name) {
@@ -592,6 +577,34 @@ Value call_callable(Callable* c, Value* slots, int count) {
             store(c->refinement_args[ref.first_arg + a].name,
                   slot < count ? slots[slot] : none_value());
         }
+    }
+}
+
+}  // namespace
+
+Value call_callable(Callable* c, Value* slots, int count) {
+    if (c->is_routine) {
+        // Routines are called by the external-library layer's row; without
+        // one a routine gives none.
+        const TypeOps* ops = type_ops(Type::Routine);
+        return ops && ops->call ? ops->call(c, slots, count) : none_value();
+    }
+    if (c->is_native) return call_native(c, slots, count);
+    check_stack_depth();
+    Scope* s = c->scope;
+    if (!s) s = c->scope = scope_new(g_current_scope);
+    Value* saved = static_cast<Value*>(alloca(sizeof(Value) * size_t(s->count ? s->count : 1)));
+    copy_cells(saved, s->values, s->count);
+    FrameRestore restore{s, saved, s->count, g_current_scope, g_current_function};
+    g_current_function = c;
+    // A frame made for this function holds its slots' names in the slots'
+    // order: a full set of slots (none cut off by the slot limit) is copied
+    // straight in.
+    if (count == c->slot_total && s->function_frame && s->count >= count &&
+        c->slot_total == c->arg_count + c->refinement_count + c->refinement_arg_total) {
+        copy_cells(s->values, slots, count);
+    } else {
+        store_slots(c, s, slots, count);
     }
     g_current_scope = s;  // put back by `restore`
     Value result = do_block(c->body);

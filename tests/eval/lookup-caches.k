@@ -79,6 +79,11 @@ cases: [
         reduce [r o/a o/p o/b]
     ] [[1 2 3] 4 15 2]
 
+    "apply with fewer values than slots, inside a call of the same function" [
+        f: func [a /r b] [either a = 0 [reduce [a r b]] [append reduce [a r b] apply :f [0]]]
+        f/r 1 2
+    ] [1 true 2 0 none none]
+
     "frame values put back after the call" [
         mk: func [x] [[x]]
         blk: mk 5
@@ -112,6 +117,7 @@ foreach [label code expected] cases [
 ; expect: a field added in front of a cached global ok
 ; expect: one path over objects of different layouts ok
 ; expect: fields added by set-paths, past the size that indexes an object ok
+; expect: apply with fewer values than slots, inside a call of the same function ok
 ; expect: frame values put back after the call ok
 ; expect: throw and return through calls ok
 ; expect: deep recursion still overflows ok
