@@ -61,19 +61,44 @@ Symbol** name_arrays(int32_t capacity) {
 
 }  // namespace
 
-Scope* scope_new(Scope* parent, int32_t capacity) {
-    if (capacity < 1) capacity = 1;
-    // The first cells live in the scope's own allocation, right after it;
-    // a scope that grows moves them to storage of their own.
+namespace {
+
+void index_added(Scope* s, int32_t first);
+
+// A scope with room for `capacity` entries and no names arrays yet. The
+// first cells live in the scope's own allocation, right after it; a scope
+// that grows moves them to storage of their own.
+Scope* scope_without_names(Scope* parent, int32_t capacity) {
     void* room = gc_alloc(sizeof(Scope) + sizeof(Value) * size_t(capacity));
     Scope* s = new (room) Scope();
     bump_version(s);
     s->capacity = capacity;
-    s->names = name_arrays(capacity);
-    s->folded = s->names + capacity;
     static_assert(sizeof(Scope) % alignof(Value) == 0, "cells follow the scope aligned");
     s->values = reinterpret_cast<Value*>(s + 1);
+    s->names_borrowed = true;  // none yet: the first append makes them
     s->parent = parent;
+    return s;
+}
+
+}  // namespace
+
+Scope* scope_new(Scope* parent, int32_t capacity) {
+    if (capacity < 1) capacity = 1;
+    Scope* s = scope_without_names(parent, capacity);
+    s->names = name_arrays(capacity);
+    s->folded = s->names + capacity;
+    s->names_borrowed = false;
+    return s;
+}
+
+Scope* scope_new_borrowing(Scope* parent, Symbol** names, int32_t count) {
+    Scope* s = scope_without_names(parent, count > 0 ? count : 1);
+    if (count > 0) {
+        s->names = names;
+        s->folded = names + count;
+        s->count = count;
+        index_added(s, 0);
+    }
     return s;
 }
 
@@ -113,7 +138,7 @@ Value* scope_find_chain_uncached(Scope* s, Symbol* name) {
 
 Value* scope_find_chain_caching(Scope* start, Symbol* name) {
     int32_t depth = 0;
-    uint64_t versions[k_cached_depth + 1];
+    uint64_t versions[k_cached_depth + 1] = {};
     for (Scope* s = start; s; s = s->parent, depth++) {
         if (depth <= k_cached_depth) versions[depth] = s->version;
         if (Value* v = scope_find(s, name)) {
@@ -122,7 +147,10 @@ Value* scope_find_chain_caching(Scope* start, Symbol* name) {
                 name->cache_value = v;
                 name->cache_depth = depth;
                 name->cache_clock = g_scope_clock;
-                for (int32_t k = 0; k <= depth; k++) name->cache_versions[k] = versions[k];
+                // All of them (those past the depth are never read): a
+                // fixed copy costs less than the library call a loop to
+                // the depth becomes.
+                for (int32_t k = 0; k <= k_cached_depth; k++) name->cache_versions[k] = versions[k];
             }
             return v;
         }
@@ -132,21 +160,25 @@ Value* scope_find_chain_caching(Scope* start, Symbol* name) {
 
 namespace {
 
-// Room for `needed` entries, doubling the capacity as often as it takes.
+// Room for `needed` entries, doubling the capacity as often as it takes,
+// and names arrays of the scope's own.
 void ensure_entries(Scope* s, int32_t needed) {
-    if (needed <= s->capacity) return;
+    if (needed <= s->capacity && !s->names_borrowed) return;
     int32_t capacity = s->capacity;
     while (capacity < needed) capacity *= 2;
     Symbol** names = name_arrays(capacity);
     Symbol** folded = names + capacity;
-    Value* values = gc_array<Value>(size_t(capacity));
     std::copy(s->names, s->names + s->count, names);
     std::copy(s->folded, s->folded + s->count, folded);
-    std::copy(s->values, s->values + s->count, values);
     s->names = names;
     s->folded = folded;
-    s->values = values;
-    s->capacity = capacity;
+    s->names_borrowed = false;
+    if (capacity != s->capacity) {
+        Value* values = gc_array<Value>(size_t(capacity));
+        std::copy(s->values, s->values + s->count, values);
+        s->values = values;
+        s->capacity = capacity;
+    }
 }
 
 // Brings the index up to date after entries from `first` on were added.
@@ -245,9 +277,14 @@ void assign_by_set(const Value& word, const Value& v) {
 
 namespace {
 
+constexpr uint64_t k_nested_block_types =
+    uint64_t(1) << int(Type::Block) | uint64_t(1) << int(Type::Paren) |
+    uint64_t(1) << int(Type::Path) | uint64_t(1) << int(Type::SetPath) |
+    uint64_t(1) << int(Type::GetPath) | uint64_t(1) << int(Type::LitPath);
+static_assert(k_type_count <= 64, "one bit per type");
+
 bool is_nested_block(Type t) {
-    return t == Type::Block || t == Type::Paren || t == Type::Path || t == Type::SetPath ||
-           t == Type::GetPath || t == Type::LitPath;
+    return (k_nested_block_types >> int(t)) & 1;
 }
 
 // The series a walk has met.
@@ -260,12 +297,29 @@ class SeenSeries {
     PointerMap<Series*, bool> seen_;
 };
 
+// Whether a series holds a block (other than itself) that a walk would enter.
+bool holds_nested_block(Series* s) {
+    const Value* values = series_values(s);
+    for (int32_t i = 0; i < s->length; i++)
+        if (is_nested_block(values[i].type) && values[i].series && values[i].series != s)
+            return true;
+    return false;
+}
+
 // Visits every series reachable through nested blocks once, so shared and
 // cyclic structures cost time in proportion to their size. `visit` returns
-// true to stop the walk early.
+// true to stop the walk early. The tables of series seen and still to visit
+// are set up only for a series that holds a nested block (most small
+// function bodies hold none).
 template <typename Visit>
 void walk_series_once(Series* root, Visit visit) {
     if (!root) return;
+    if (!holds_nested_block(root)) {
+        Value* values = series_values(root);
+        for (int32_t i = 0; i < root->length; i++)
+            if (!is_nested_block(values[i].type) && visit(values[i])) return;
+        return;
+    }
     PointerStack<Series*> pending;
     pending.push(root);
     SeenSeries seen;
@@ -334,10 +388,23 @@ void bind_block_names(const Value& block, Scope* scope, Symbol* const* names, in
 }
 
 Scope* find_binding(const Value& block) {
-    if (!is_value_series_type(block.type)) return nullptr;
-    SeenSeries seen;
-    seen.insert(block.series);
-    return find_walk(block.series, seen, 0);
+    if (!is_value_series_type(block.type) || !block.series) return nullptr;
+    // A binding met in the block itself before any nested block is the
+    // first one depth-first; the walk with its table of series seen is for
+    // the rest.
+    Series* root = block.series;
+    const Value* values = series_values(root);
+    for (int32_t i = 0; i < root->length; i++) {
+        const Value& v = values[i];
+        if (v.type == Type::Word || v.type == Type::SetWord || v.type == Type::GetWord) {
+            if (v.word.binding) return v.word.binding;
+        } else if (is_nested_block(v.type) && v.series && v.series != root) {
+            SeenSeries seen;
+            seen.insert(root);
+            return find_walk(root, seen, 0);
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace kelvo

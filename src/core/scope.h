@@ -48,6 +48,9 @@ struct Scope {
     // A function's frame: its entries are the function's arguments,
     // refinements and locals.
     bool function_frame;
+    // The names arrays are not the scope's own (shared with other scopes,
+    // or none yet): a change of the names first copies them.
+    bool names_borrowed;
     // Changes whenever the entries, their storage or the parent change.
     uint64_t version;
 };
@@ -57,10 +60,25 @@ constexpr int32_t k_cached_depth = 3;
 static_assert(sizeof(Symbol::cache_versions) / sizeof(uint64_t) == k_cached_depth + 1,
               "a symbol caches one version per scope passed");
 
+// A new scope with room for `capacity` entries.
 Scope* scope_new(Scope* parent, int32_t capacity = 16);
+// A new scope whose entries are the `count` names of `names` (followed by
+// their `count` folded symbols, in pointer-free memory), each with none.
+// The arrays may be shared with other scopes: nothing writes them, and the
+// scope takes arrays of its own before its names change.
+Scope* scope_new_borrowing(Scope* parent, Symbol** names, int32_t count);
 // Changes a scope's parent (invalidating cached chain lookups).
 void scope_reparent(Scope* scope, Scope* parent);
 Value* scope_find(Scope* scope, Symbol* name);
+// scope_find with the search of a small scope (one without an index) in
+// line: object fields read and written through paths.
+inline Value* scope_find_field(Scope* scope, Symbol* name) {
+    if (!scope || scope->index) return scope_find(scope, name);
+    Symbol* key = name->folded;
+    for (int32_t i = scope->count - 1; i >= 0; i--)
+        if (scope->folded[i] == key) return &scope->values[i];
+    return nullptr;
+}
 Value* scope_find_chain_uncached(Scope* scope, Symbol* name);
 Value* scope_find_chain_caching(Scope* scope, Symbol* name);
 // The last version handed out to any scope: every change of a scope's

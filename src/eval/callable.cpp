@@ -50,6 +50,9 @@ struct ParsedSpec {
     Param* refinement_args;
     RefinementSpec* refinements;
     Symbol** locals;
+    // The entries of a frame for the spec (see `frame_names`), made when a
+    // function first takes them.
+    Symbol** frame_names;
 };
 constexpr uint32_t k_parsed_specs = 64;
 constexpr int32_t k_longest_remembered_spec = 64;
@@ -60,12 +63,12 @@ ParsedSpec& parsed_spec_entry(const Series* s) {
     return g_parsed_specs[(bits >> 32) % k_parsed_specs];
 }
 
-bool take_parsed_spec(Callable* c, Series* s) {
-    const ParsedSpec& e = parsed_spec_entry(s);
+ParsedSpec* take_parsed_spec(Callable* c, Series* s) {
+    ParsedSpec& e = parsed_spec_entry(s);
     if (e.series != s || e.length != s->length ||
         std::memcmp(static_cast<const void*>(e.cells), static_cast<const void*>(series_values(s)),
                     sizeof(Value) * size_t(s->length)) != 0)
-        return false;
+        return nullptr;
     c->arg_count = e.arg_count;
     c->refinement_count = e.refinement_count;
     c->refinement_arg_total = e.refinement_arg_total;
@@ -75,7 +78,7 @@ bool take_parsed_spec(Callable* c, Series* s) {
     c->refinements = e.refinements;
     c->locals = e.locals;
     c->slot_total = c->handler_slots = e.slot_total;
-    return true;
+    return &e;
 }
 
 void remember_parsed_spec(const Callable* c, Series* s) {
@@ -99,13 +102,51 @@ void remember_parsed_spec(const Callable* c, Series* s) {
                    c->args,
                    c->refinement_args,
                    c->refinements,
-                   c->locals};
+                   c->locals,
+                   nullptr};
 }
 
-}  // namespace
+void parse_spec_anew(Callable* c, const Value& spec);
 
-void parse_spec(Callable* c, const Value& spec) {
-    if (spec.type == Type::Block && spec.series && take_parsed_spec(c, spec.series)) return;
+int32_t frame_name_count(const Callable* c) {
+    return c->arg_count + c->refinement_count + c->refinement_arg_total + c->local_count;
+}
+
+// The entries of a function's frame, in the order of the slots: the
+// arguments, each refinement followed by its arguments, then the locals;
+// the names and after them their folded symbols, in pointer-free memory.
+Symbol** frame_names(const Callable* c) {
+    int32_t count = frame_name_count(c);
+    if (count == 0) return nullptr;
+    auto* names = static_cast<Symbol**>(gc_alloc_bytes(2 * sizeof(Symbol*) * size_t(count)));
+    int32_t n = 0;
+    for (int32_t i = 0; i < c->arg_count; i++) names[n++] = c->args[i].name;
+    for (int32_t r = 0; r < c->refinement_count; r++) {
+        const RefinementSpec& ref = c->refinements[r];
+        names[n++] = ref.name;
+        for (int32_t a = 0; a < ref.arg_count; a++)
+            names[n++] = c->refinement_args[ref.first_arg + a].name;
+    }
+    for (int32_t i = 0; i < c->local_count; i++) names[n++] = c->locals[i];
+    for (int32_t i = 0; i < count; i++) names[count + i] = names[i]->folded;
+    return names;
+}
+
+// Parses the spec as `parse_spec` does and gives the frame names for it:
+// a remembered spec's are shared by every frame made from it.
+Symbol** parse_spec_with_frame_names(Callable* c, const Value& spec) {
+    if (spec.type == Type::Block && spec.series) {
+        if (ParsedSpec* e = take_parsed_spec(c, spec.series)) {
+            if (!e->frame_names) e->frame_names = frame_names(c);
+            return e->frame_names;
+        }
+    }
+    parse_spec_anew(c, spec);
+    return frame_names(c);
+}
+
+// Parses a spec that was not remembered.
+void parse_spec_anew(Callable* c, const Value& spec) {
     c->arg_count = 0;
     c->refinement_count = 0;
     c->refinement_arg_total = 0;
@@ -169,6 +210,13 @@ void parse_spec(Callable* c, const Value& spec) {
     remember_parsed_spec(c, s);
 }
 
+}  // namespace
+
+void parse_spec(Callable* c, const Value& spec) {
+    if (spec.type == Type::Block && spec.series && take_parsed_spec(c, spec.series)) return;
+    parse_spec_anew(c, spec);
+}
+
 namespace {
 
 // Whether every name of `inner` is also a name of `outer`.
@@ -189,17 +237,9 @@ Value make_function(const Value& spec, const Value& body) {
     if (!outer) outer = find_binding(spec);
     if (!outer) outer = g_current_scope;
     c->outer = outer;
-    parse_spec(c, spec);
-    Scope* scope = scope_new(outer, c->slot_total + c->local_count + 1);
+    Symbol** names = parse_spec_with_frame_names(c, spec);
+    Scope* scope = scope_new_borrowing(outer, names, frame_name_count(c));
     scope->function_frame = true;
-    for (int32_t i = 0; i < c->arg_count; i++) scope_append(scope, c->args[i].name, none_value());
-    for (int32_t r = 0; r < c->refinement_count; r++) {
-        const RefinementSpec& ref = c->refinements[r];
-        scope_append(scope, ref.name, none_value());
-        for (int32_t a = 0; a < ref.arg_count; a++)
-            scope_append(scope, c->refinement_args[ref.first_arg + a].name, none_value());
-    }
-    for (int32_t i = 0; i < c->local_count; i++) scope_append(scope, c->locals[i], none_value());
     // A body made into a function again (the same spec and body in a loop)
     // finds its words bound to the previous function's frame, which would
     // become this frame's parent: each new function would hang one deeper
@@ -486,9 +526,18 @@ Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
 
 namespace {
 
-// Copies cells; frames are short, so a plain loop beats a library call.
+// Copies cells: one or two by hand (most frames are that short; the empty
+// statement keeps the compiler from making the loop a library call), more
+// by the library, which is quicker from a few cells on.
 inline void copy_cells(Value* to, const Value* from, int32_t count) {
-    for (int32_t i = 0; i < count; i++) to[i] = from[i];
+    if (count > 2) {
+        std::memcpy(static_cast<void*>(to), from, sizeof(Value) * size_t(count));
+        return;
+    }
+    for (int32_t i = 0; i < count; i++) {
+        to[i] = from[i];
+        asm volatile("");
+    }
 }
 
 // Puts a function's frame back when its call ends, normally or by unwinding.
@@ -507,25 +556,10 @@ struct FrameRestore {
     }
 };
 
-}  // namespace
-
-Value call_callable(Callable* c, Value* slots, int count) {
-    if (c->is_routine) {
-        // Routines are called by the external-library layer's row; without
-        // one a routine gives none.
-        const TypeOps* ops = type_ops(Type::Routine);
-        return ops && ops->call ? ops->call(c, slots, count) : none_value();
-    }
-    if (c->is_native) return call_native(c, slots, count);
-    check_stack_depth();
-    Scope* s = c->scope;
-    if (!s) s = c->scope = scope_new(g_current_scope);
-    Value* saved = static_cast<Value*>(alloca(sizeof(Value) * size_t(s->count ? s->count : 1)));
-    copy_cells(saved, s->values, s->count);
-    FrameRestore restore{s, saved, s->count, g_current_scope, g_current_function};
-    g_current_function = c;
-    // Arguments, refinements and locals sit in the scope in spec order, so
-    // the entry at the running position is almost always the right one.
+// Stores the slots of a call in the frame's entries of their names.
+// Arguments, refinements and locals sit in the scope in spec order, so the
+// entry at the running position is almost always the right one.
+__attribute__((noinline)) void store_slots(Callable* c, Scope* s, Value* slots, int count) {
     int32_t position = 0;
     auto store = [&](Symbol* name, const Value& v) {
         if (position < s->count && s->names[position] == name) {
@@ -543,6 +577,34 @@ Value call_callable(Callable* c, Value* slots, int count) {
             store(c->refinement_args[ref.first_arg + a].name,
                   slot < count ? slots[slot] : none_value());
         }
+    }
+}
+
+}  // namespace
+
+Value call_callable(Callable* c, Value* slots, int count) {
+    if (c->is_routine) {
+        // Routines are called by the external-library layer's row; without
+        // one a routine gives none.
+        const TypeOps* ops = type_ops(Type::Routine);
+        return ops && ops->call ? ops->call(c, slots, count) : none_value();
+    }
+    if (c->is_native) return call_native(c, slots, count);
+    check_stack_depth();
+    Scope* s = c->scope;
+    if (!s) s = c->scope = scope_new(g_current_scope);
+    Value* saved = static_cast<Value*>(alloca(sizeof(Value) * size_t(s->count ? s->count : 1)));
+    copy_cells(saved, s->values, s->count);
+    FrameRestore restore{s, saved, s->count, g_current_scope, g_current_function};
+    g_current_function = c;
+    // A frame made for this function holds its slots' names in the slots'
+    // order: a full set of slots (none cut off by the slot limit) is copied
+    // straight in.
+    if (count == c->slot_total && s->function_frame && s->count >= count &&
+        c->slot_total == c->arg_count + c->refinement_count + c->refinement_arg_total) {
+        copy_cells(s->values, slots, count);
+    } else {
+        store_slots(c, s, slots, count);
     }
     g_current_scope = s;  // put back by `restore`
     Value result = do_block(c->body);

@@ -372,7 +372,7 @@ __attribute__((noinline)) Value eval_path(const Value& path, const Value& block,
         if (v.type == Type::Object && elements[i].type == Type::Word) {
             // A field of an object, the most common step.
             Symbol* name = elements[i].word.symbol;
-            const Value* found = scope_find(v.object, name);
+            const Value* found = scope_find_field(v.object, name);
             if (!found) raise_error("no-field", name->name);
             v = *found;
             if (is_function_type(v.type) && v.callable) {
@@ -453,7 +453,12 @@ void set_date_field(Value& d, const Value& s, const Value& nv) {
 void assign_step(Value* holder, const Value& target, const Value& s, const Value& nv) {
     switch (target.type) {
         case Type::Object:
-            if (is_word_type(s.type)) scope_set(target.object, s.word.symbol, nv);
+            if (is_word_type(s.type)) {
+                if (Value* field = scope_find_field(target.object, s.word.symbol))
+                    *field = nv;
+                else
+                    scope_append(target.object, s.word.symbol, nv);
+            }
             return;
         case Type::Pair:
             if (!holder || holder->type != Type::Pair) return;
@@ -552,7 +557,7 @@ __attribute__((noinline)) Value eval_set_path(const Value& path, const Value& bl
         SelectFault fault;
         if (current.type == Type::Object) {
             if (selector.type != Type::Word) raise_error("no-field", "?");
-            holder = scope_find(current.object, selector.word.symbol);
+            holder = scope_find_field(current.object, selector.word.symbol);
             if (!holder) raise_error("no-field", selector.word.symbol->name);
         } else if (current.type == Type::Block) {
             holder = block_cell(current, selector, fault);

@@ -65,3 +65,13 @@ append spec [/twice]
 f: func spec [either twice [2 * (b + c)] [b + c]]
 print [f 1 2 f/twice 1 2]                    ; expect: 3 6
 print mold first :f                          ; expect: [b c /twice]
+; functions made from one spec share the names of their frames: a word bound
+; to one of those frames and set there is added to that frame alone
+fs: copy []
+loop 4 [append fs func [x] [reduce [x first [x]]]]
+f3: pick fs 3
+f4: pick fs 4
+z: first bind [zz] second f3 1
+set z 7
+print [get z mold f4 3 mold f3 2]            ; expect: 7 [3 x] [none x]
+print mold second f4 5                       ; expect: x

@@ -70,6 +70,20 @@ cases: [
         reduce [s objects/1/a objects/2/a]
     ] [44 3 12]
 
+    "fields added by set-paths, past the size that indexes an object" [
+        o: make object! [a: 1]
+        r: copy []
+        bump: func [] [append r o/a o/a: o/a + 1]
+        bump o/b: 2 o/c: 3 o/d: 4 o/e: 5 o/f: 6 o/g: 7 o/h: 8 bump
+        o/i: 9 o/j: 10 o/k: 11 o/l: 12 o/m: 13 o/n: 14 o/p: 15 bump
+        reduce [r o/a o/p o/b]
+    ] [[1 2 3] 4 15 2]
+
+    "apply with fewer values than slots, inside a call of the same function" [
+        f: func [a /r b] [either a = 0 [reduce [a r b]] [append reduce [a r b] apply :f [0]]]
+        f/r 1 2
+    ] [1 true 2 0 none none]
+
     "frame values put back after the call" [
         mk: func [x] [[x]]
         blk: mk 5
@@ -102,6 +116,8 @@ foreach [label code expected] cases [
 ; expect: use blocks in a hot loop ok
 ; expect: a field added in front of a cached global ok
 ; expect: one path over objects of different layouts ok
+; expect: fields added by set-paths, past the size that indexes an object ok
+; expect: apply with fewer values than slots, inside a call of the same function ok
 ; expect: frame values put back after the call ok
 ; expect: throw and return through calls ok
 ; expect: deep recursion still overflows ok
