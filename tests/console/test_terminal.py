@@ -60,13 +60,34 @@ class Terminal:
     def type(self, keys):
         """Types once the editor has the terminal: keys that arrive before,
         while the terminal still reads whole lines, would be edited by the
-        terminal instead."""
+        terminal instead. The keys go in as the terminal takes them, and
+        what the program writes meanwhile (the echo) is read on the way: a
+        long line would otherwise fill both directions of the terminal, the
+        program waiting to echo and this side waiting to type."""
         deadline = time.monotonic() + TIMEOUT
         while termios.tcgetattr(self.fd)[3] & termios.ICANON:
             if time.monotonic() > deadline:
                 raise Failure("the terminal stayed in line mode; got %r" % self.seen[-400:])
             time.sleep(0.01)
-        os.write(self.fd, keys.encode())
+        data = keys.encode()
+        os.set_blocking(self.fd, False)
+        try:
+            while data:
+                if time.monotonic() > deadline:
+                    raise Failure("the program stopped taking keys; got %r" % self.seen[-400:])
+                readable, writable, _ = select.select([self.fd], [self.fd], [], 0.1)
+                if readable:
+                    try:
+                        self.seen += os.read(self.fd, 65536).decode("utf-8", "replace")
+                    except (BlockingIOError, OSError):
+                        pass
+                if writable:
+                    try:
+                        data = data[os.write(self.fd, data[:1024]):]
+                    except BlockingIOError:
+                        pass
+        finally:
+            os.set_blocking(self.fd, True)
 
     def enter(self, keys, expect):
         """Types a line and waits for `expect` and then the next prompt."""
