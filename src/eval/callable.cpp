@@ -228,12 +228,13 @@ bool names_held_by(const Scope* inner, Scope* outer) {
 
 }  // namespace
 
-Value make_function(const Value& spec, const Value& body) {
+Value make_function(const Value& spec, const Value& body, Scope* outer) {
     Callable* c = gc_new<Callable>();
     c->native_index = -1;
     c->spec = spec;
     c->body = body;
-    Scope* outer = find_binding(body);
+    bool outer_given = outer != nullptr;
+    if (!outer) outer = find_binding(body);
     if (!outer) outer = find_binding(spec);
     if (!outer) outer = g_current_scope;
     c->outer = outer;
@@ -246,9 +247,10 @@ Value make_function(const Value& spec, const Value& body) {
     // and keep every earlier frame alive. A function frame whose names this
     // frame holds as well can never answer a lookup that passes through this
     // frame (this frame answers first), so the frame hangs from that frame's
-    // own parent instead. `outer` stays as found.
+    // own parent instead. `outer` stays as found. A frame told where to
+    // hang stays there.
     Scope* parent = scope->parent;
-    while (parent && parent->function_frame && names_held_by(parent, scope))
+    while (!outer_given && parent && parent->function_frame && names_held_by(parent, scope))
         parent = parent->parent;
     if (parent != scope->parent) scope_reparent(scope, parent);
     c->scope = scope;

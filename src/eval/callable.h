@@ -15,6 +15,8 @@
 
 namespace kelvo {
 
+struct Scope;
+
 constexpr int k_max_args = 255;
 constexpr int k_max_refinements = 64;
 constexpr int k_max_refinement_args = 256;
@@ -22,7 +24,10 @@ constexpr int k_max_locals = 255;
 constexpr int k_max_slots = 500;
 
 void parse_spec(Callable* c, const Value& spec);
-Value make_function(const Value& spec, const Value& body);
+// A function of `spec` and `body`. Its frame hangs from `outer` when given;
+// otherwise from the scope of the first bound word met in the body (or else
+// the spec), or else the current scope.
+Value make_function(const Value& spec, const Value& body, Scope* outer = nullptr);
 // A native! callable made by `native`/`action`: unbound until a set-word names it.
 Value make_declared_native(const Value& spec);
 Callable* make_table_native(int row);

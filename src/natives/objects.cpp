@@ -113,17 +113,11 @@ Value copy_function(const Value& fn, Scope* prototype, Scope* target) {
     Callable* old = fn.callable;
     if (!old || old->is_native || old->is_routine) return fn;
     SeriesCopier copier(prototype, target);
-    Value copy = make_function(old->spec, copier.copy(old->body));
-    Callable* fresh = copy.callable;
-    if (!fresh) return copy;
     // The new frame hangs where the old one did, moved over to the new object
     // when the old one hung under the prototype.
     Scope* outer = old->outer == prototype ? target : old->outer;
-    if (outer) {
-        fresh->outer = outer;
-        if (fresh->scope) scope_reparent(fresh->scope, outer);
-    }
-    fresh->name = old->name;
+    Value copy = make_function(old->spec, copier.copy(old->body), outer);
+    if (copy.callable) copy.callable->name = old->name;
     return copy;
 }
 
