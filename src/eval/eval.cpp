@@ -360,6 +360,15 @@ __attribute__((noinline)) Value eval_path(const Value& path, const Value& block,
     int32_t length = s ? s->length : 0;
     if (length == 0) return none_value();
     const Value* elements = series_values(s);
+    // A word naming an object and one of its fields holding no function,
+    // the commonest path, is read without copying the object's cell.
+    if (length == 2 && elements[0].type == Type::Word && elements[1].type == Type::Word) {
+        const Value* object = lookup_word(elements[0]);
+        if (object && object->type == Type::Object) {
+            const Value* field = scope_find_field(object->object, elements[1].word.symbol);
+            if (field && !(is_function_type(field->type) && field->callable)) return *field;
+        }
+    }
     Value scratch;
     const Value* head = path_head(elements[0], scratch);
     if (!head) raise_error("not-defined", elements[0].word.symbol->name);
@@ -538,6 +547,17 @@ __attribute__((noinline)) Value eval_set_path(const Value& path, const Value& bl
     int32_t length = s ? s->length : 0;
     if (length < 2) return nv;
     const Value* elements = series_values(s);
+    // A word naming an object and one of its fields, the commonest set-path:
+    // the field's cell is written in place.
+    if (length == 2 && elements[0].type == Type::Word && elements[1].type == Type::Word) {
+        const Value* object = lookup_word(elements[0]);
+        if (object && object->type == Type::Object) {
+            if (Value* field = scope_find_field(object->object, elements[1].word.symbol)) {
+                *field = nv;
+                return nv;
+            }
+        }
+    }
     Value* holder = nullptr;
     Value current;
     if (elements[0].type == Type::Word) {
