@@ -102,27 +102,15 @@ Scope* scope_new_borrowing(Scope* parent, Symbol** names, int32_t count) {
     return s;
 }
 
-int32_t scope_position(Scope* s, Symbol* name) {
-    if (!s) return -1;
+int32_t indexed_position(const Scope* s, Symbol* name) {
     Symbol* key = name->folded;
-    if (s->index) {
-        uint32_t mask = uint32_t(s->index_capacity - 1);
-        uint32_t j = key->hash & mask;
-        while (Symbol* k = s->index[j].key) {
-            if (k == key) return s->index[j].position;
-            j = (j + 1) & mask;
-        }
-        return -1;
+    uint32_t mask = uint32_t(s->index_capacity - 1);
+    uint32_t j = key->hash & mask;
+    while (Symbol* k = s->index[j].key) {
+        if (k == key) return s->index[j].position;
+        j = (j + 1) & mask;
     }
-    Symbol** folded = s->folded;
-    for (int32_t i = s->count - 1; i >= 0; i--)
-        if (folded[i] == key) return i;
     return -1;
-}
-
-Value* scope_find(Scope* s, Symbol* name) {
-    int32_t i = scope_position(s, name);
-    return i < 0 ? nullptr : &s->values[i];
 }
 
 void scope_reparent(Scope* s, Scope* parent) {
@@ -297,29 +285,12 @@ class SeenSeries {
     PointerMap<Series*, bool> seen_;
 };
 
-// Whether a series holds a block (other than itself) that a walk would enter.
-bool holds_nested_block(Series* s) {
-    const Value* values = series_values(s);
-    for (int32_t i = 0; i < s->length; i++)
-        if (is_nested_block(values[i].type) && values[i].series && values[i].series != s)
-            return true;
-    return false;
-}
-
 // Visits every series reachable through nested blocks once, so shared and
 // cyclic structures cost time in proportion to their size. `visit` returns
-// true to stop the walk early. The tables of series seen and still to visit
-// are set up only for a series that holds a nested block (most small
-// function bodies hold none).
+// true to stop the walk early.
 template <typename Visit>
 void walk_series_once(Series* root, Visit visit) {
     if (!root) return;
-    if (!holds_nested_block(root)) {
-        Value* values = series_values(root);
-        for (int32_t i = 0; i < root->length; i++)
-            if (!is_nested_block(values[i].type) && visit(values[i])) return;
-        return;
-    }
     PointerStack<Series*> pending;
     pending.push(root);
     SeenSeries seen;
@@ -389,22 +360,9 @@ void bind_block_names(const Value& block, Scope* scope, Symbol* const* names, in
 
 Scope* find_binding(const Value& block) {
     if (!is_value_series_type(block.type) || !block.series) return nullptr;
-    // A binding met in the block itself before any nested block is the
-    // first one depth-first; the walk with its table of series seen is for
-    // the rest.
-    Series* root = block.series;
-    const Value* values = series_values(root);
-    for (int32_t i = 0; i < root->length; i++) {
-        const Value& v = values[i];
-        if (v.type == Type::Word || v.type == Type::SetWord || v.type == Type::GetWord) {
-            if (v.word.binding) return v.word.binding;
-        } else if (is_nested_block(v.type) && v.series && v.series != root) {
-            SeenSeries seen;
-            seen.insert(root);
-            return find_walk(root, seen, 0);
-        }
-    }
-    return nullptr;
+    SeenSeries seen;
+    seen.insert(block.series);
+    return find_walk(block.series, seen, 0);
 }
 
 }  // namespace kelvo

@@ -69,15 +69,22 @@ Scope* scope_new(Scope* parent, int32_t capacity = 16);
 Scope* scope_new_borrowing(Scope* parent, Symbol** names, int32_t count);
 // Changes a scope's parent (invalidating cached chain lookups).
 void scope_reparent(Scope* scope, Scope* parent);
-Value* scope_find(Scope* scope, Symbol* name);
-// scope_find with the search of a small scope (one without an index) in
-// line: object fields read and written through paths.
-inline Value* scope_find_field(Scope* scope, Symbol* name) {
-    if (!scope || scope->index) return scope_find(scope, name);
+// Position of the last entry named `name` in a scope that has an index.
+int32_t indexed_position(const Scope* scope, Symbol* name);
+// Position of the last entry named `name` in this scope only, or -1. A
+// scope without an index (a function frame, most objects) is searched in
+// line: object fields are read and written through it at every path step.
+inline int32_t scope_position(const Scope* scope, Symbol* name) {
+    if (!scope) return -1;
+    if (scope->index) return indexed_position(scope, name);
     Symbol* key = name->folded;
     for (int32_t i = scope->count - 1; i >= 0; i--)
-        if (scope->folded[i] == key) return &scope->values[i];
-    return nullptr;
+        if (scope->folded[i] == key) return i;
+    return -1;
+}
+inline Value* scope_find(Scope* scope, Symbol* name) {
+    int32_t i = scope_position(scope, name);
+    return i < 0 ? nullptr : &scope->values[i];
 }
 Value* scope_find_chain_uncached(Scope* scope, Symbol* name);
 Value* scope_find_chain_caching(Scope* scope, Symbol* name);
@@ -99,8 +106,6 @@ inline Value* scope_find_chain(Scope* scope, Symbol* name) {
     }
     return scope_find_chain_caching(scope, name);
 }
-// Position of the last entry named `name` in this scope only, or -1.
-int32_t scope_position(Scope* scope, Symbol* name);
 Value* scope_append(Scope* scope, Symbol* name, const Value& v);
 // Appends every name of `from`, in its order, each with none: one change
 // of the scope, however many names.

@@ -18,12 +18,14 @@
 
 namespace kelvo {
 
-// A map keyed by pointers: two flat arrays probed linearly. Keys are never
+// A map keyed by pointers. Its first `k_listed` entries are kept in a list
+// searched one by one, so a map that meets only a few keys costs nothing to
+// set up; past that, two flat arrays probed linearly by hash. Keys are never
 // null (null marks an empty slot); entries are never removed.
 template <typename Key, typename Mapped>
 class PointerMap {
    public:
-    PointerMap() { std::memset(static_cast<void*>(inline_keys_), 0, sizeof inline_keys_); }
+    PointerMap() = default;
     ~PointerMap() {
         if (keys_ != inline_keys_) {
             std::free(keys_);
@@ -35,6 +37,11 @@ class PointerMap {
 
     // The value `key` maps to, or null when it maps to none.
     Mapped* find(Key key) {
+        if (!hashed_) {
+            for (uint32_t i = 0; i < count_; i++)
+                if (keys_[i] == key) return &values_[i];
+            return nullptr;
+        }
         for (uint32_t i = slot_of(key);; i = (i + 1) & (capacity_ - 1)) {
             if (keys_[i] == key) return &values_[i];
             if (!keys_[i]) return nullptr;
@@ -44,6 +51,15 @@ class PointerMap {
     // Maps `key` to `value` when it maps to nothing yet: true then; false
     // (and the old value kept) when it was there already.
     bool insert(Key key, Mapped value) {
+        if (!hashed_) {
+            if (find(key)) return false;
+            if (count_ < k_listed) {
+                keys_[count_] = key;
+                values_[count_++] = value;
+                return true;
+            }
+            hash_the_list();
+        }
         uint32_t i = slot_of(key);
         for (; keys_[i]; i = (i + 1) & (capacity_ - 1))
             if (keys_[i] == key) return false;
@@ -56,11 +72,30 @@ class PointerMap {
 
    private:
     static constexpr uint32_t k_inline = 32;
+    static constexpr uint32_t k_listed = 8;
 
     static uint32_t hash(Key key) {
         return uint32_t((uint64_t(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ull) >> 32);
     }
     uint32_t slot_of(Key key) const { return hash(key) & (capacity_ - 1); }
+
+    // Puts the listed entries in their hashed places in the inline arrays.
+    void hash_the_list() {
+        Key keys[k_listed];
+        Mapped values[k_listed];
+        for (uint32_t i = 0; i < count_; i++) {
+            keys[i] = keys_[i];
+            values[i] = values_[i];
+        }
+        std::memset(static_cast<void*>(inline_keys_), 0, sizeof inline_keys_);
+        hashed_ = true;
+        for (uint32_t i = 0; i < count_; i++) {
+            uint32_t j = slot_of(keys[i]);
+            while (keys_[j]) j = (j + 1) & (capacity_ - 1);
+            keys_[j] = keys[i];
+            values_[j] = values[i];
+        }
+    }
 
     void grow() {
         uint32_t capacity = capacity_ * 2;
@@ -93,6 +128,7 @@ class PointerMap {
     Mapped* values_ = inline_values_;
     uint32_t capacity_ = k_inline;
     uint32_t count_ = 0;
+    bool hashed_ = false;
 };
 
 // A stack of pointers.

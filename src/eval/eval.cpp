@@ -354,20 +354,29 @@ const Value* path_head(const Value& first, Value& scratch) {
     return &scratch;
 }
 
+// The cell a path of exactly two words selects when the first names an
+// object and the second one of its fields: the commonest path, read and
+// written in place without the general walk's copies. Null for any other
+// path, which the general walk takes (its errors included).
+inline Value* object_field_cell(const Value* elements, int32_t length) {
+    if (length != 2 || elements[0].type != Type::Word || elements[1].type != Type::Word)
+        return nullptr;
+    const Value* object = lookup_word(elements[0]);
+    if (!object || object->type != Type::Object) return nullptr;
+    return scope_find(object->object, elements[1].word.symbol);
+}
+
 __attribute__((noinline)) Value eval_path(const Value& path, const Value& block,
                                           int32_t& position) {
     Series* s = path.series;
     int32_t length = s ? s->length : 0;
     if (length == 0) return none_value();
     const Value* elements = series_values(s);
-    // A word naming an object and one of its fields holding no function,
-    // the commonest path, is read without copying the object's cell.
-    if (length == 2 && elements[0].type == Type::Word && elements[1].type == Type::Word) {
-        const Value* object = lookup_word(elements[0]);
-        if (object && object->type == Type::Object) {
-            const Value* field = scope_find_field(object->object, elements[1].word.symbol);
-            if (field && !(is_function_type(field->type) && field->callable)) return *field;
-        }
+    if (const Value* field = object_field_cell(elements, length)) {
+        if (!(is_function_type(field->type) && field->callable)) return *field;
+        Callable* c = field->callable;
+        take_refinements(elements, 2, length);
+        return gather_and_call(c, block, position);
     }
     Value scratch;
     const Value* head = path_head(elements[0], scratch);
@@ -381,7 +390,7 @@ __attribute__((noinline)) Value eval_path(const Value& path, const Value& block,
         if (v.type == Type::Object && elements[i].type == Type::Word) {
             // A field of an object, the most common step.
             Symbol* name = elements[i].word.symbol;
-            const Value* found = scope_find_field(v.object, name);
+            const Value* found = scope_find(v.object, name);
             if (!found) raise_error("no-field", name->name);
             v = *found;
             if (is_function_type(v.type) && v.callable) {
@@ -462,12 +471,7 @@ void set_date_field(Value& d, const Value& s, const Value& nv) {
 void assign_step(Value* holder, const Value& target, const Value& s, const Value& nv) {
     switch (target.type) {
         case Type::Object:
-            if (is_word_type(s.type)) {
-                if (Value* field = scope_find_field(target.object, s.word.symbol))
-                    *field = nv;
-                else
-                    scope_append(target.object, s.word.symbol, nv);
-            }
+            if (is_word_type(s.type)) scope_set(target.object, s.word.symbol, nv);
             return;
         case Type::Pair:
             if (!holder || holder->type != Type::Pair) return;
@@ -547,16 +551,9 @@ __attribute__((noinline)) Value eval_set_path(const Value& path, const Value& bl
     int32_t length = s ? s->length : 0;
     if (length < 2) return nv;
     const Value* elements = series_values(s);
-    // A word naming an object and one of its fields, the commonest set-path:
-    // the field's cell is written in place.
-    if (length == 2 && elements[0].type == Type::Word && elements[1].type == Type::Word) {
-        const Value* object = lookup_word(elements[0]);
-        if (object && object->type == Type::Object) {
-            if (Value* field = scope_find_field(object->object, elements[1].word.symbol)) {
-                *field = nv;
-                return nv;
-            }
-        }
+    if (Value* field = object_field_cell(elements, length)) {
+        *field = nv;
+        return nv;
     }
     Value* holder = nullptr;
     Value current;
@@ -577,7 +574,7 @@ __attribute__((noinline)) Value eval_set_path(const Value& path, const Value& bl
         SelectFault fault;
         if (current.type == Type::Object) {
             if (selector.type != Type::Word) raise_error("no-field", "?");
-            holder = scope_find_field(current.object, selector.word.symbol);
+            holder = scope_find(current.object, selector.word.symbol);
             if (!holder) raise_error("no-field", selector.word.symbol->name);
         } else if (current.type == Type::Block) {
             holder = block_cell(current, selector, fault);
@@ -911,12 +908,10 @@ void set_loop_budget(int64_t passes) {
     g_loop_budget = passes;
 }
 
-int64_t loop_limit() {
-    if (!g_eval.loop_limit_known) {
-        g_eval.loop_limit_known = true;
-        const char* text = std::getenv("K2_LOOP_LIMIT");
-        g_eval.loop_limit = text ? std::atoll(text) : 0;
-    }
+int64_t read_loop_limit() {
+    g_eval.loop_limit_known = true;
+    const char* text = std::getenv("K2_LOOP_LIMIT");
+    g_eval.loop_limit = text ? std::atoll(text) : 0;
     return g_eval.loop_limit;
 }
 

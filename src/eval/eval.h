@@ -39,8 +39,12 @@ inline void check_stack_depth() {
 }
 
 // Loop pass cap from K2_LOOP_LIMIT, read once: 0 means none, a negative
-// cap lets no loop run a pass.
-int64_t loop_limit();
+// cap lets no loop run a pass. In line: every loop pass asks, and after the
+// first read the answer is a field.
+int64_t read_loop_limit();
+inline int64_t loop_limit() {
+    return g_eval.loop_limit_known ? g_eval.loop_limit : read_loop_limit();
+}
 
 // Passes all loops together may still make, for a harness that bounds a
 // whole evaluation (the fuzz targets: nested loops multiply their caps).

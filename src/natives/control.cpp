@@ -31,9 +31,9 @@ bool loop_should_end() {
 }
 
 // Pass cap: true when `passes` passes have used up the limit, or the
-// passes of all loops together the loop budget. A loop reads the limit
-// (`loop_limit()`, which does not change once read) before its first pass.
-bool limit_reached(int64_t limit, int64_t passes) {
+// passes of all loops together the loop budget.
+bool limit_reached(int64_t passes) {
+    int64_t limit = loop_limit();
     return (limit != 0 && (limit < 0 || passes >= limit)) || !take_loop_pass();
 }
 
@@ -178,22 +178,20 @@ int64_t whole_count(const Value& v) {
 }
 
 void native_loop(Value& out, Value* args, int) {
-    int64_t limit = loop_limit();
     out = none_value();
     int64_t count = whole_count(args[0]);
     for (int64_t pass = 0; pass < count; pass++) {
-        if (limit_reached(limit, pass)) break;
+        if (limit_reached(pass)) break;
         out = run_body(args[1]);
         if (loop_should_end()) break;
     }
 }
 
 void native_repeat(Value& out, Value* args, int) {
-    int64_t limit = loop_limit();
     out = none_value();
     int64_t count = whole_count(args[1]);
     for (int64_t i = 1; i <= count; i++) {
-        if (limit_reached(limit, i - 1)) break;
+        if (limit_reached(i - 1)) break;
         set_loop_word(args[0], integer_value(i));
         out = run_body(args[2]);
         if (loop_should_end()) break;
@@ -201,23 +199,21 @@ void native_repeat(Value& out, Value* args, int) {
 }
 
 void native_while(Value& out, Value* args, int) {
-    int64_t limit = loop_limit();
     out = none_value();
     for (int64_t pass = 0;; pass++) {
         Value condition = run_body(args[0]);
         if (g_pending_exit != ExitNone) return;  // a break in the condition ends us, unreset
         if (!is_true(condition)) return;
-        if (limit_reached(limit, pass)) return;
+        if (limit_reached(pass)) return;
         out = run_body(args[1]);
         if (loop_should_end()) return;
     }
 }
 
 void native_until(Value& out, Value* args, int) {
-    int64_t limit = loop_limit();
     out = none_value();
     for (int64_t pass = 0;; pass++) {
-        if (limit_reached(limit, pass)) return;
+        if (limit_reached(pass)) return;
         out = run_body(args[0]);
         if (loop_should_end()) return;
         if (is_true(out)) return;
@@ -225,10 +221,9 @@ void native_until(Value& out, Value* args, int) {
 }
 
 void native_forever(Value& out, Value* args, int) {
-    int64_t limit = loop_limit();
     out = none_value();
     for (int64_t pass = 0;; pass++) {
-        if (limit_reached(limit, pass)) return;
+        if (limit_reached(pass)) return;
         out = run_body(args[0]);
         if (loop_should_end()) return;
     }
@@ -301,7 +296,6 @@ void native_for(Value& out, Value* args, int) {
 }
 
 void native_foreach(Value& out, Value* args, int) {
-    int64_t limit = loop_limit();
     out = none_value();
     const Value& words = args[0];
     Value data = args[1];
@@ -318,7 +312,7 @@ void native_foreach(Value& out, Value* args, int) {
     if (!text && !is_block_type(data.type)) return;
     int32_t position = clamped_index(data);
     for (int64_t pass = 0; position < data.series->length; pass++) {
-        if (limit_reached(limit, pass)) return;
+        if (limit_reached(pass)) return;
         if (text) {
             set_loop_word(word_list[0], char_value(series_bytes(data.series)[position]));
             position++;
@@ -341,7 +335,6 @@ bool walkable(const Value& v) {
 }
 
 void forall_walk(Value& out, const Value& word, int64_t step, const Value& body) {
-    int64_t limit = loop_limit();
     out = none_value();
     if (!is_word_type(word.type)) return;
     Value* cell = lookup_word(word);
@@ -353,7 +346,7 @@ void forall_walk(Value& out, const Value& word, int64_t step, const Value& body)
         ~PutBack() { set_loop_word(word, saved); }
     } put_back{word, saved};
     for (int64_t pass = 0;; pass++) {
-        if (limit_reached(limit, pass)) return;
+        if (limit_reached(pass)) return;
         Value* v = lookup_word(word);
         if (!v || !walkable(*v) || v->index >= v->series->length) return;
         out = run_body(body);

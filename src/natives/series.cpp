@@ -468,19 +468,6 @@ void native_last(Value& result, Value* args, int) {
 void native_pick(Value& result, Value* args, int) {
     const Value& v = args[0];
     const Value& index = args[1];
-    // Most picks take an integer into a block or a text.
-    if (index.type == Type::Integer && v.series &&
-        (is_block_type(v.type) || is_text_type(v.type))) {
-        int32_t from = clamped_index(v);
-        int64_t n = index.integer;
-        if (n < 1 || n > v.series->length - from)
-            result = none_value();
-        else if (is_block_type(v.type))
-            result = series_values(v.series)[from + n - 1];
-        else
-            result = char_value(series_bytes(v.series)[from + n - 1]);
-        return;
-    }
     if (v.type == Type::Object) {
         Value* field = nullptr;
         if (is_word_type(index.type) && v.object) field = scope_find(v.object, index.word.symbol);

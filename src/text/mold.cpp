@@ -657,23 +657,15 @@ void mold_into(Series* out, const Value& v, bool mold) {
     }
 }
 
-// A string holding exactly `length` bytes of `text`.
-Value string_of(const char* text, size_t length) {
-    Series* out = series_new(SeriesKind::Text, int32_t(length));
-    std::memcpy(series_bytes(out), text, length);
-    series_set_length(out, int32_t(length));
-    return series_value(Type::String, out);
-}
-
 Value mold_value(const Value& v, bool mold) {
     // Numbers are written once and take a string of their own length.
     if (v.type == Type::Integer) {
         char buffer[24];
-        return string_of(buffer, integer_text(buffer, v.integer));
+        return make_string(buffer, integer_text(buffer, v.integer));
     }
     if (v.type == Type::Decimal) {
         char buffer[k_decimal_text_max];
-        return string_of(buffer, decimal_text(buffer, v.decimal));
+        return make_string(buffer, decimal_text(buffer, v.decimal));
     }
     MoldScope guard;
     if (g_mold.depth == 0) {
