@@ -259,6 +259,10 @@ def run_on_display(cmd, directory, env, driver, expected_out, expected_err, stat
         expected_out = open(base + ".out", "rb").read().decode("latin-1").splitlines()
     env = dict(env, GSETTINGS_BACKEND="memory", NO_AT_BRIDGE="1")
     with tempfile.TemporaryDirectory() as tmp:
+        def read(name):
+            p = os.path.join(tmp, name)
+            return open(p, "rb").read().decode("latin-1") if os.path.exists(p) else ""
+
         env.update(KOUT=os.path.join(tmp, "out"), KERR=os.path.join(tmp, "err"),
                    KDRIVER_OUT=os.path.join(tmp, "driver"), KTMP=tmp,
                    KDRIVER=os.path.join(directory, driver) if driver else "")
@@ -270,31 +274,46 @@ def run_on_display(cmd, directory, env, driver, expected_out, expected_err, stat
                  '"$0" "$@" >"$KOUT" 2>"$KERR" & KELVO_PID=$!; export KELVO_PID; '
                  'dstatus=0; if [ -n "$KDRIVER" ]; then sh "$KDRIVER" >"$KDRIVER_OUT" 2>&1; '
                  'dstatus=$?; fi; wait $KELVO_PID; kstatus=$?; echo $dstatus >"$KTMP/dstatus"; '
+                 # When the program found no display, ask the server again: one
+                 # that has gone away is the machine's fault, not the program's.
+                 'if grep -q "no display" "$KERR" && command -v xdpyinfo >/dev/null; then '
+                 'xdpyinfo >/dev/null 2>&1; echo $? >"$KTMP/xstatus"; fi; '
                  'exit $kstatus')
         rng = random.Random()
         for attempt in range(4):
             # Start the search for a free display number away from other runs
             # started at the same moment (xvfb-run -a alone races them for :99).
             first_display = str(rng.randrange(200, 60000))
-            wrapped = ["xvfb-run", "-a", "-n", first_display, "-s", "-screen 0 800x600x24",
-                       "sh", "-c", inner] + cmd
+            for name in ("xstatus", "xvfb.log"):
+                if os.path.exists(os.path.join(tmp, name)):
+                    os.remove(os.path.join(tmp, name))
+            wrapped = ["xvfb-run", "-a", "-n", first_display, "-e", os.path.join(tmp, "xvfb.log"),
+                       "-s", "-screen 0 800x600x24", "sh", "-c", inner] + cmd
             try:
                 proc = subprocess.run(wrapped, stdin=subprocess.DEVNULL, capture_output=True,
                                       cwd=directory, env=env, timeout=TIMEOUT)
             except subprocess.TimeoutExpired:
                 return False, "timed out after %ds" % TIMEOUT
-            if proc.returncode != 97:
-                break
+            if proc.returncode == 97:
+                continue
+            if read("xstatus").strip() not in ("", "0"):
+                # The server answered before the program started and no longer
+                # does: start again on another display.
+                sys.stderr.write("note: the virtual display of %s went away; "
+                                 "X server log:\n%s\n" % (base, read("xvfb.log")))
+                continue
+            break
         else:
             return False, "no reachable virtual display after 4 attempts"
-
-        def read(name):
-            p = os.path.join(tmp, name)
-            return open(p, "rb").read().decode("latin-1") if os.path.exists(p) else ""
         stdout, stderr = read("out").splitlines(), read("err").splitlines()
         driver_status, driver_out = read("dstatus").strip(), read("driver")
-    return compare(stdout, stderr, proc.returncode, expected_out, expected_err, status, None,
-                   driver_status not in ("", "0"), driver_out)
+        ok, message = compare(stdout, stderr, proc.returncode, expected_out, expected_err, status,
+                              None, driver_status not in ("", "0"), driver_out)
+        if not ok and read("xstatus").strip() == "0":
+            message += "\n(the virtual display answered before the program started and after it ended)"
+        if not ok and read("xvfb.log").strip():
+            message += "\nX server log:\n  " + "\n  ".join(read("xvfb.log").splitlines()[-15:])
+    return ok, message
 
 
 def compare(stdout, stderr, returncode, expected_out, expected_err, status, unordered,

@@ -42,7 +42,14 @@ bool open_display() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!display || !*display) && (!wayland || !*wayland)) return false;
     g_set_prgname("kelvo-view");
-    g_open = gtk_init_check(nullptr, nullptr);
+    // A display that refuses the first connection (a server still starting,
+    // or one busy accepting others) gets a few more tries within a second
+    // before the program settles for having none.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0) g_usleep(200 * 1000);
+        g_open = gtk_init_check(nullptr, nullptr);
+        if (g_open) break;
+    }
     return g_open;
 }
 
