@@ -78,8 +78,8 @@ test-asan: deps build-asan
 	@cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
 # `make bench INTERLEAVED=1` runs the interpreters in turn, round after round.
-bench: deps bench-deps build
-	@python3 bench/run.py --binary $(BUILD)/kelvo-view $(if $(INTERLEAVED),--interleaved) $(BENCH_ARGS)
+bench: deps bench-deps build-release
+	@python3 bench/run.py --binary $(BUILD_RELEASE)/kelvo-view $(if $(INTERLEAVED),--interleaved) $(BENCH_ARGS)
 
 # DESTDIR is read by cmake --install from the environment.
 install: build

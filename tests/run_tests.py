@@ -287,8 +287,11 @@ def run_on_display(cmd, directory, env, driver, expected_out, expected_err, stat
             for name in ("xstatus", "xvfb.log"):
                 if os.path.exists(os.path.join(tmp, name)):
                     os.remove(os.path.join(tmp, name))
+            # -noreset: by default the server resets whenever its last client
+            # leaves (the display check, each of the driver's xdotool calls),
+            # and a program connecting just then is dropped before it is set up.
             wrapped = ["xvfb-run", "-a", "-n", first_display, "-e", os.path.join(tmp, "xvfb.log"),
-                       "-s", "-screen 0 800x600x24", "sh", "-c", inner] + cmd
+                       "-s", "-screen 0 800x600x24 -noreset", "sh", "-c", inner] + cmd
             try:
                 proc = subprocess.run(wrapped, stdin=subprocess.DEVNULL, capture_output=True,
                                       cwd=directory, env=env, timeout=TIMEOUT)
