@@ -74,6 +74,9 @@ constexpr SubScanlineOffsets k_sub_offsets;
 // Polygons with at most this many points are tried as monotone ones: the
 // round caps, the ellipses (at most 720 points) and most drawn shapes.
 constexpr int k_monotone_limit = 720;
+// Polygons changing vertical direction at most this many times are walked
+// as chains of edges (see add_chains).
+constexpr int k_chain_limit = 8;
 // Cells in one band of a coverage mask.
 constexpr int64_t k_band_cells = int64_t(1) << 22;
 // Dash pieces one stroke may cut inside the mask; a pattern finer than that
@@ -766,7 +769,11 @@ class CoverageMask {
         }
         if (first_sign == 0) return true;  // flat: crosses no sub-scanline
         if (last_sign != first_sign) ++sign_changes;
-        if (sign_changes != 2) return false;
+        if (sign_changes != 2) {
+            if (sign_changes > k_chain_limit) return false;
+            add_chains(points, count, down_start, first_row, end_row, inside);
+            return true;
+        }
         // The runs as edge lists in the order y grows: the down run forwards
         // from its start, the up run backwards from the end of its stretch.
         double left = double(m_box.x0), right = double(m_box.x1);
@@ -809,18 +816,138 @@ class CoverageMask {
             down = run_crossings(down, base, double(row), from, end, left, right, xs1);
             up = run_crossings(up, base, double(row), from, end, left, right, xs2);
             RowSpans spans(*this, row);
-            if (inside) {  // cutting to the mask would change nothing
-                for (int j = from; j < end; ++j)
-                    spans.add<true>(std::min(xs1[j], xs2[j]), std::max(xs1[j], xs2[j]));
-            } else {
-                for (int j = from; j < end; ++j) {
-                    double x1 = std::min(xs1[j], xs2[j]), x2 = std::max(xs1[j], xs2[j]);
-                    spans.add(std::max(x1, left), std::min(x2, right));
-                }
-            }
+            add_between(spans, xs1, xs2, from, end, inside);
             spans.finish();
         }
         return true;
+    }
+
+    class RowSpans;
+    // Adds the spans between the crossings xs1[j] and xs2[j] of two runs
+    // for j in [from, end), cut to the mask unless `inside` says that
+    // would change nothing.
+    void add_between(RowSpans& spans, const double* xs1, const double* xs2, int from, int end,
+                     bool inside) {
+        if (inside) {
+            spans.add_between(xs1, xs2, from, end);
+            return;
+        }
+        double left = double(m_box.x0), right = double(m_box.x1);
+        for (int j = from; j < end; ++j) {
+            double x1 = std::min(xs1[j], xs2[j]), x2 = std::max(xs1[j], xs2[j]);
+            spans.add(std::max(x1, left), std::min(x2, right));
+        }
+    }
+
+    // A polygon whose vertical direction changes more than twice (a star, a
+    // dented outline) but at most k_chain_limit times. Its outline splits at
+    // the changes into chains, runs of edges going one way in y, each
+    // walked down the rows like a monotone polygon's runs: their crossings
+    // with the sub-scanlines of a row are worked out together, then each
+    // sub-scanline takes the crossings of the chains that cross it, sorted,
+    // with the non-zero winding. The crossings, their sorting and the spans
+    // between them are those of add_small and add_row (crossings equal in x
+    // may come in another order, but the span between two of them is
+    // empty, and so skipped, whatever the order), so the cells get the same
+    // additions in the same order.
+    void add_chains(const Point* points, int count, int start, int64_t first_row, int64_t end_row,
+                    bool inside) {
+        struct Chain {
+            const RunEdge* edge;  // the edge the walk has reached
+            int64_t from, to;     // sub-scanlines [from, to) counted from first_row
+            int direction;
+        };
+        double left = double(m_box.x0), right = double(m_box.x1);
+        if (m_down.size() < size_t(count)) m_down.resize(size_t(count)), m_up.resize(size_t(count));
+        m_left_origin = first_row;
+        int64_t limit = (end_row - first_row) * k_sub_scanlines;
+        Chain chains[k_chain_limit];
+        int chain_count = 0, edge_count = 0, chain_first = 0, sign = 0;
+        double top_y = 0;  // the least y of the chain being gathered
+        // Closes the chain of edges [chain_first, edge_count): an upward one
+        // is put in the order y grows; its crossings then come from the
+        // edges tiling it from its top down, as for a monotone polygon's.
+        auto close_chain = [&] {
+            if (edge_count == chain_first) return;
+            RunEdge* first = m_down.data() + chain_first;
+            RunEdge* last = m_down.data() + edge_count;
+            if (sign < 0) std::reverse(first, last);
+            for (RunEdge* e = first; e < last; ++e) e->stop = first_sample_from(e->lower, limit);
+            chains[chain_count++] = {first, first_sample_from(top_y, limit), (last - 1)->stop,
+                                     sign};
+            chain_first = edge_count;
+        };
+        // `start` begins a run, so the walk from it ends where a run ends.
+        for (int k = 0, i = start; k < count; ++k, i = next_index(i, count)) {
+            const Point& a = points[i];
+            const Point& b = points[next_index(i, count)];
+            if (a.y == b.y) continue;
+            int edge_sign = a.y < b.y ? 1 : -1;
+            if (edge_sign != sign) close_chain(), sign = edge_sign, top_y = std::min(a.y, b.y);
+            top_y = std::min(top_y, std::min(a.y, b.y));
+            m_down[size_t(edge_count++)] = run_edge(a, b, sign > 0 ? b.y : a.y, left, right);
+        }
+        close_chain();
+        int64_t top = limit, bottom = 0;
+        for (int c = 0; c < chain_count; ++c)
+            top = std::min(top, chains[c].from), bottom = std::max(bottom, chains[c].to);
+        for (int64_t base = top - top % k_sub_scanlines; base < bottom; base += k_sub_scanlines) {
+            int64_t row = first_row + base / k_sub_scanlines;
+            // Each chain's crossings with the row, over the sub-scanlines
+            // [from, to) of the row that it crosses.
+            double xs[k_chain_limit][k_sub_scanlines];
+            int from[k_chain_limit], to[k_chain_limit], active[k_chain_limit];
+            int active_count = 0;
+            for (int c = 0; c < chain_count; ++c) {
+                Chain& chain = chains[c];
+                int f = int(std::clamp<int64_t>(chain.from - base, 0, k_sub_scanlines));
+                int t = int(std::clamp<int64_t>(chain.to - base, 0, k_sub_scanlines));
+                if (f >= t) continue;
+                chain.edge = run_crossings(chain.edge, base, double(row), f, t, left, right, xs[c]);
+                from[c] = f, to[c] = t, active[active_count++] = c;
+            }
+            int row_from = int(std::max<int64_t>(top - base, 0));
+            int row_end = int(std::min<int64_t>(bottom - base, k_sub_scanlines));
+            RowSpans spans(*this, row);
+            if (active_count == 2) {
+                // Two chains crossing a sub-scanline cross it in opposite
+                // directions (a closed outline goes down as often as up), so
+                // only between them is the winding non-zero, as in a
+                // monotone polygon.
+                int c1 = active[0], c2 = active[1];
+                if (from[c1] == row_from && from[c2] == row_from && to[c1] == row_end &&
+                    to[c2] == row_end) {
+                    add_between(spans, xs[c1], xs[c2], row_from, row_end, inside);
+                    spans.finish();
+                    continue;
+                }
+            }
+            for (int j = row_from; j < row_end; ++j) {
+                Crossing crossings[k_chain_limit];
+                int n = 0, w = 0;
+                for (int k = 0; k < active_count; ++k) {
+                    int c = active[k];
+                    if (j < from[c] || j >= to[c]) continue;
+                    double x = xs[c][j];
+                    if (x < left) {
+                        w += chains[c].direction;  // only the winding reaches the mask
+                    } else if (x < right) {
+                        int m = n++;
+                        for (; m > 0 && crossings[m - 1].x > x; --m)
+                            crossings[m] = crossings[m - 1];
+                        crossings[m] = {x, chains[c].direction};
+                    }
+                }
+                double at = left;
+                for (int k = 0; k < n; ++k) {
+                    if (w != 0) spans.add(at, crossings[k].x);
+                    w += crossings[k].direction;
+                    at = crossings[k].x;
+                }
+                if (w != 0) spans.add(at, right);
+            }
+            spans.finish();
+        }
     }
 
     // An edge of a monotone polygon from A to B: what its crossings need,
@@ -923,6 +1050,75 @@ class CoverageMask {
             if (ra < rb) {  // cells covered fully (a thin span has none)
                 m_full[ra] += 1;
                 m_full[rb] -= 1;
+            }
+        }
+
+        // Adds the spans between xs1[j] and xs2[j] (in either order, both
+        // inside the mask) for j from `from` to `end`: what add<true> adds
+        // for each in turn, in the same order, with the sums of two spans
+        // worked out side by side and no branch on where a span falls.
+        // Each span adds two parts: the first to its first cell and the
+        // last to its last cell. Within one cell the first part is the
+        // whole span and the last is 0; a span starting on its first cell's
+        // left edge has a first part of 0, and counts that cell as covered
+        // fully. Adding 0 leaves a cell as it was (cells are never -0), and
+        // adding a full count at some cell and taking it away at the same
+        // cell leaves the difference array as it was, so these stand in
+        // for the additions that add<true> skips.
+        void add_between(const double* xs1, const double* xs2, int from, int end) {
+            double first[k_sub_scanlines], last[k_sub_scanlines];
+            int32_t first_at[k_sub_scanlines], last_at[k_sub_scanlines], full_from[k_sub_scanlines];
+            int j = from;
+#if defined(__SSE2__)
+            const __m128d one = _mm_set1_pd(1.0), scale = _mm_set1_pd(1.0 / k_sub_scanlines);
+            const __m128i x0 = _mm_set1_epi32(int32_t(m_x0));
+            __m128d low = _mm_set1_pd(m_low), high = _mm_set1_pd(m_high);
+            for (; j + 2 <= end; j += 2) {
+                __m128d p = _mm_loadu_pd(xs1 + j), q = _mm_loadu_pd(xs2 + j);
+                __m128d a = _mm_min_pd(p, q), b = _mm_max_pd(p, q);
+                low = _mm_min_pd(low, a), high = _mm_max_pd(high, b);
+                // Ends inside the mask lie in [0, 2^31): truncation is floor.
+                __m128i ma = _mm_cvttpd_epi32(a), mb = _mm_cvttpd_epi32(b);
+                __m128d fa = _mm_cvtepi32_pd(ma), fb = _mm_cvtepi32_pd(mb);
+                __m128d single = _mm_cmpeq_pd(fa, fb), cut = _mm_cmpgt_pd(a, fa);
+                // Dividing by 32 and multiplying by 1/32 round the same
+                // exact quotient.
+                __m128d whole = _mm_mul_pd(_mm_sub_pd(b, a), scale);
+                __m128d head =
+                    _mm_and_pd(cut, _mm_mul_pd(_mm_sub_pd(_mm_add_pd(fa, one), a), scale));
+                __m128d tail = _mm_mul_pd(_mm_sub_pd(b, fb), scale);
+                _mm_storeu_pd(first + j,
+                              _mm_or_pd(_mm_and_pd(single, whole), _mm_andnot_pd(single, head)));
+                _mm_storeu_pd(last + j, _mm_andnot_pd(single, tail));
+                __m128i ra = _mm_sub_epi32(ma, x0), rb = _mm_sub_epi32(mb, x0);
+                __m128i cut_int = _mm_shuffle_epi32(_mm_castpd_si128(cut), 0x08);  // -1 or 0
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(first_at + j), ra);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(last_at + j), rb);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(full_from + j),
+                                 _mm_sub_epi32(ra, cut_int));
+            }
+            double lows[2], highs[2];
+            _mm_storeu_pd(lows, low), _mm_storeu_pd(highs, high);
+            m_low = std::min(lows[0], lows[1]), m_high = std::max(highs[0], highs[1]);
+#endif
+            for (; j < end; ++j) {
+                double a = std::min(xs1[j], xs2[j]), b = std::max(xs1[j], xs2[j]);
+                m_low = std::min(m_low, a), m_high = std::max(m_high, b);
+                int32_t ma = int32_t(a), mb = int32_t(b);
+                double fa = double(ma);
+                bool cut = a > fa;
+                first[j] = ma == mb ? (b - a) / k_sub_scanlines
+                           : cut    ? ((fa + 1) - a) / k_sub_scanlines
+                                    : 0.0;
+                last[j] = ma == mb ? 0.0 : (b - double(mb)) / k_sub_scanlines;
+                first_at[j] = ma - int32_t(m_x0), last_at[j] = mb - int32_t(m_x0);
+                full_from[j] = first_at[j] + cut;
+            }
+            for (j = from; j < end; ++j) {
+                m_cells[first_at[j]] += first[j];
+                m_cells[last_at[j]] += last[j];
+                m_full[std::min(full_from[j], last_at[j])] += 1;
+                m_full[last_at[j]] -= 1;
             }
         }
 
