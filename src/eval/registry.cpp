@@ -382,6 +382,7 @@ const char* const k_native_order[] = {
     // above keep their numbers.
     "read-clipboard",
     "write-clipboard",
+    "as-pair",
 };
 
 constexpr int k_fixed_rows = int(sizeof(k_native_order) / sizeof(k_native_order[0]));

@@ -46,3 +46,18 @@ probe as-pair 3 4                   ; expect: 3x4
 probe as-pair -3.7 4.9              ; expect: -3x4
 probe as-pair "12" 9223372036854775807   ; expect: 12x9223372036854775807
 fails [as-pair "x" 1]               ; expect: invalid-arg to-integer none
+; It gives what (to integer! x) * 1x0 + (to integer! y) * 0x1 gives, pair or
+; error, for values that convert to integers and for values that do not.
+spelled: func [x y] [(to integer! x) * 1x0 + ((to integer! y) * 0x1)]
+outcome: func [code /local r] [
+    either error? r: try code [r: disarm r reduce [r/id r/arg1 r/arg2]] [r]
+]
+mismatches: copy []
+foreach [x y] [
+    3 4  -3.7 4.9  "12" 9223372036854775807  -9223372036854775808 -1  1e30 -1e300
+    none 1  1 none  [1] 2  2 [3]  #"a" 2  3 $4  1:00 2  1x2 3  3 1x2  true 1  1 true
+    1.2.3 4  4 1.2.3  "x" 1  1 "x"  1e19 -1e19
+] [
+    if not equal? outcome [as-pair x y] outcome [spelled x y] [append/only mismatches reduce [x y]]
+]
+print mold mismatches               ; expect: []

@@ -366,9 +366,9 @@
         also: func ["Returns the first value, having evaluated both." value1 value2] [:value1]
         quote: func ["The argument, unevaluated." :value] [:value]
         true?: func ["True when the value is neither none nor false." value] [not not :value]
-        ; Two pair products added rather than a reduced block: a call makes
-        ; no block (drawing code calls it for every point it builds).
-        as-pair: func ["A pair of two numbers." x y] [add (to integer! x) * 1x0 (to integer! y) * 0x1]
+        ; (to integer! x) * 1x0 + (to integer! y) * 0x1, worked out natively:
+        ; drawing code calls it for every point it builds.
+        as-pair: native ["A pair of two numbers." x y]
         component?: func ["True when the word names a loaded component." name [word!]] [false]
         default: func ["Sets a word to a value when it holds none." 'word value] [
             if none? get :word [set :word :value]
