@@ -1066,13 +1066,13 @@ class CoverageMask {
         // cell leaves the difference array as it was, so these stand in
         // for the additions that add<true> skips.
         void add_between(const double* xs1, const double* xs2, int from, int end) {
-            double first[k_sub_scanlines], last[k_sub_scanlines];
-            int32_t first_at[k_sub_scanlines], last_at[k_sub_scanlines], full_from[k_sub_scanlines];
             int j = from;
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
             const __m128d one = _mm_set1_pd(1.0), scale = _mm_set1_pd(1.0 / k_sub_scanlines);
             const __m128i x0 = _mm_set1_epi32(int32_t(m_x0));
             __m128d low = _mm_set1_pd(m_low), high = _mm_set1_pd(m_high);
+            double* cells = m_cells;
+            int32_t* full = m_full;
             for (; j + 2 <= end; j += 2) {
                 __m128d p = _mm_loadu_pd(xs1 + j), q = _mm_loadu_pd(xs2 + j);
                 __m128d a = _mm_min_pd(p, q), b = _mm_max_pd(p, q);
@@ -1087,15 +1087,25 @@ class CoverageMask {
                 __m128d head =
                     _mm_and_pd(cut, _mm_mul_pd(_mm_sub_pd(_mm_add_pd(fa, one), a), scale));
                 __m128d tail = _mm_mul_pd(_mm_sub_pd(b, fb), scale);
-                _mm_storeu_pd(first + j,
-                              _mm_or_pd(_mm_and_pd(single, whole), _mm_andnot_pd(single, head)));
-                _mm_storeu_pd(last + j, _mm_andnot_pd(single, tail));
+                __m128d firsts = _mm_or_pd(_mm_and_pd(single, whole), _mm_andnot_pd(single, head));
+                __m128d lasts = _mm_andnot_pd(single, tail);
+                // A span over more than one cell whose first part is cut
+                // counts its full cells from the next one; -1 or 0.
+                __m128i next =
+                    _mm_shuffle_epi32(_mm_castpd_si128(_mm_andnot_pd(single, cut)), 0x08);
                 __m128i ra = _mm_sub_epi32(ma, x0), rb = _mm_sub_epi32(mb, x0);
-                __m128i cut_int = _mm_shuffle_epi32(_mm_castpd_si128(cut), 0x08);  // -1 or 0
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(first_at + j), ra);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(last_at + j), rb);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(full_from + j),
-                                 _mm_sub_epi32(ra, cut_int));
+                // Both spans' cell indexes, the first in the low half.
+                uint64_t first_at = uint64_t(_mm_cvtsi128_si64(ra));
+                uint64_t last_at = uint64_t(_mm_cvtsi128_si64(rb));
+                uint64_t full_from = uint64_t(_mm_cvtsi128_si64(_mm_sub_epi32(ra, next)));
+                cells[uint32_t(first_at)] += _mm_cvtsd_f64(firsts);
+                cells[uint32_t(last_at)] += _mm_cvtsd_f64(lasts);
+                full[uint32_t(full_from)] += 1;
+                full[uint32_t(last_at)] -= 1;
+                cells[first_at >> 32] += _mm_cvtsd_f64(_mm_unpackhi_pd(firsts, firsts));
+                cells[last_at >> 32] += _mm_cvtsd_f64(_mm_unpackhi_pd(lasts, lasts));
+                full[full_from >> 32] += 1;
+                full[last_at >> 32] -= 1;
             }
             double lows[2], highs[2];
             _mm_storeu_pd(lows, low), _mm_storeu_pd(highs, high);
@@ -1104,21 +1114,16 @@ class CoverageMask {
             for (; j < end; ++j) {
                 double a = std::min(xs1[j], xs2[j]), b = std::max(xs1[j], xs2[j]);
                 m_low = std::min(m_low, a), m_high = std::max(m_high, b);
-                int32_t ma = int32_t(a), mb = int32_t(b);
+                int64_t ma = int64_t(a), mb = int64_t(b);
                 double fa = double(ma);
-                bool cut = a > fa;
-                first[j] = ma == mb ? (b - a) / k_sub_scanlines
-                           : cut    ? ((fa + 1) - a) / k_sub_scanlines
-                                    : 0.0;
-                last[j] = ma == mb ? 0.0 : (b - double(mb)) / k_sub_scanlines;
-                first_at[j] = ma - int32_t(m_x0), last_at[j] = mb - int32_t(m_x0);
-                full_from[j] = first_at[j] + cut;
-            }
-            for (j = from; j < end; ++j) {
-                m_cells[first_at[j]] += first[j];
-                m_cells[last_at[j]] += last[j];
-                m_full[std::min(full_from[j], last_at[j])] += 1;
-                m_full[last_at[j]] -= 1;
+                bool single = ma == mb, cut = a > fa;
+                int64_t first_at = ma - m_x0, last_at = mb - m_x0;
+                m_cells[first_at] += single ? (b - a) / k_sub_scanlines
+                                     : cut  ? ((fa + 1) - a) / k_sub_scanlines
+                                            : 0.0;
+                m_cells[last_at] += single ? 0.0 : (b - double(mb)) / k_sub_scanlines;
+                m_full[first_at + (cut && !single)] += 1;
+                m_full[last_at] -= 1;
             }
         }
 
