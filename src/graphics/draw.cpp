@@ -812,11 +812,30 @@ class CoverageMask {
             int end = int(std::min<int64_t>(bottom - base, k_sub_scanlines));
             // The crossings of the row's sub-scanlines with each run first,
             // then the spans between them.
-            double xs1[k_sub_scanlines], xs2[k_sub_scanlines];
-            down = run_crossings(down, base, double(row), from, end, left, right, xs1);
-            up = run_crossings(up, base, double(row), from, end, left, right, xs2);
             RowSpans spans(*this, row);
-            add_between(spans, xs1, xs2, from, end, inside);
+            if (inside) {
+                // No edge lies beside the mask: the crossings go straight
+                // into the spans, over the stretches of the row where both
+                // runs stay on one edge.
+                for (int j = from; j < end;) {
+                    int down_stop = int(std::clamp<int64_t>(down->stop - base, 0, end));
+                    int up_stop = int(std::clamp<int64_t>(up->stop - base, 0, end));
+                    if (down_stop <= j) {
+                        ++down;
+                    } else if (up_stop <= j) {
+                        ++up;
+                    } else {
+                        int stop = std::min(down_stop, up_stop);
+                        spans.add_between_edges(*down, *up, double(row), j, stop);
+                        j = stop;
+                    }
+                }
+            } else {
+                double xs1[k_sub_scanlines], xs2[k_sub_scanlines];
+                down = run_crossings(down, base, double(row), from, end, left, right, xs1);
+                up = run_crossings(up, base, double(row), from, end, left, right, xs2);
+                add_between(spans, xs1, xs2, from, end, false);
+            }
             spans.finish();
         }
         return true;
@@ -1068,62 +1087,38 @@ class CoverageMask {
         void add_between(const double* xs1, const double* xs2, int from, int end) {
             int j = from;
 #if defined(__SSE2__) && defined(__x86_64__)
-            const __m128d one = _mm_set1_pd(1.0), scale = _mm_set1_pd(1.0 / k_sub_scanlines);
-            const __m128i x0 = _mm_set1_epi32(int32_t(m_x0));
             __m128d low = _mm_set1_pd(m_low), high = _mm_set1_pd(m_high);
-            double* cells = m_cells;
-            int32_t* full = m_full;
+            for (; j + 2 <= end; j += 2)
+                add_two(_mm_loadu_pd(xs1 + j), _mm_loadu_pd(xs2 + j), low, high);
+            merge_ends(low, high);
+#endif
+            for (; j < end; ++j) add_one(xs1[j], xs2[j]);
+        }
+
+        // The same for the sub-scanlines [from, end) of the row at `row_y`
+        // between the crossings of edges p and q, each crossing computed as
+        // run_crossings does, and added as it is made.
+        void add_between_edges(const RunEdge& p, const RunEdge& q, double row_y, int from,
+                               int end) {
+            int j = from;
+#if defined(__SSE2__) && defined(__x86_64__)
+            __m128d low = _mm_set1_pd(m_low), high = _mm_set1_pd(m_high);
+            const __m128d row = _mm_set1_pd(row_y);
+            const __m128d pax = _mm_set1_pd(p.ax), pay = _mm_set1_pd(p.ay), pdx = _mm_set1_pd(p.dx),
+                          pdy = _mm_set1_pd(p.dy);
+            const __m128d qax = _mm_set1_pd(q.ax), qay = _mm_set1_pd(q.ay), qdx = _mm_set1_pd(q.dx),
+                          qdy = _mm_set1_pd(q.dy);
             for (; j + 2 <= end; j += 2) {
-                __m128d p = _mm_loadu_pd(xs1 + j), q = _mm_loadu_pd(xs2 + j);
-                __m128d a = _mm_min_pd(p, q), b = _mm_max_pd(p, q);
-                low = _mm_min_pd(low, a), high = _mm_max_pd(high, b);
-                // Ends inside the mask lie in [0, 2^31): truncation is floor.
-                __m128i ma = _mm_cvttpd_epi32(a), mb = _mm_cvttpd_epi32(b);
-                __m128d fa = _mm_cvtepi32_pd(ma), fb = _mm_cvtepi32_pd(mb);
-                __m128d single = _mm_cmpeq_pd(fa, fb), cut = _mm_cmpgt_pd(a, fa);
-                // Dividing by 32 and multiplying by 1/32 round the same
-                // exact quotient.
-                __m128d whole = _mm_mul_pd(_mm_sub_pd(b, a), scale);
-                __m128d head =
-                    _mm_and_pd(cut, _mm_mul_pd(_mm_sub_pd(_mm_add_pd(fa, one), a), scale));
-                __m128d tail = _mm_mul_pd(_mm_sub_pd(b, fb), scale);
-                __m128d firsts = _mm_or_pd(_mm_and_pd(single, whole), _mm_andnot_pd(single, head));
-                __m128d lasts = _mm_andnot_pd(single, tail);
-                // A span over more than one cell whose first part is cut
-                // counts its full cells from the next one; -1 or 0.
-                __m128i next =
-                    _mm_shuffle_epi32(_mm_castpd_si128(_mm_andnot_pd(single, cut)), 0x08);
-                __m128i ra = _mm_sub_epi32(ma, x0), rb = _mm_sub_epi32(mb, x0);
-                // Both spans' cell indexes, the first in the low half.
-                uint64_t first_at = uint64_t(_mm_cvtsi128_si64(ra));
-                uint64_t last_at = uint64_t(_mm_cvtsi128_si64(rb));
-                uint64_t full_from = uint64_t(_mm_cvtsi128_si64(_mm_sub_epi32(ra, next)));
-                cells[uint32_t(first_at)] += _mm_cvtsd_f64(firsts);
-                cells[uint32_t(last_at)] += _mm_cvtsd_f64(lasts);
-                full[uint32_t(full_from)] += 1;
-                full[uint32_t(last_at)] -= 1;
-                cells[first_at >> 32] += _mm_cvtsd_f64(_mm_unpackhi_pd(firsts, firsts));
-                cells[last_at >> 32] += _mm_cvtsd_f64(_mm_unpackhi_pd(lasts, lasts));
-                full[full_from >> 32] += 1;
-                full[last_at >> 32] -= 1;
+                __m128d y = _mm_add_pd(row, _mm_loadu_pd(k_sub_offsets.at + j));
+                __m128d xp = _mm_add_pd(pax, _mm_mul_pd(_mm_div_pd(_mm_sub_pd(y, pay), pdy), pdx));
+                __m128d xq = _mm_add_pd(qax, _mm_mul_pd(_mm_div_pd(_mm_sub_pd(y, qay), qdy), qdx));
+                add_two(xp, xq, low, high);
             }
-            double lows[2], highs[2];
-            _mm_storeu_pd(lows, low), _mm_storeu_pd(highs, high);
-            m_low = std::min(lows[0], lows[1]), m_high = std::max(highs[0], highs[1]);
+            merge_ends(low, high);
 #endif
             for (; j < end; ++j) {
-                double a = std::min(xs1[j], xs2[j]), b = std::max(xs1[j], xs2[j]);
-                m_low = std::min(m_low, a), m_high = std::max(m_high, b);
-                int64_t ma = int64_t(a), mb = int64_t(b);
-                double fa = double(ma);
-                bool single = ma == mb, cut = a > fa;
-                int64_t first_at = ma - m_x0, last_at = mb - m_x0;
-                m_cells[first_at] += single ? (b - a) / k_sub_scanlines
-                                     : cut  ? ((fa + 1) - a) / k_sub_scanlines
-                                            : 0.0;
-                m_cells[last_at] += single ? 0.0 : (b - double(mb)) / k_sub_scanlines;
-                m_full[first_at + (cut && !single)] += 1;
-                m_full[last_at] -= 1;
+                double y = row_y + k_sub_offsets.at[j];
+                add_one(p.ax + (y - p.ay) / p.dy * p.dx, q.ax + (y - q.ay) / q.dy * q.dx);
             }
         }
 
@@ -1147,6 +1142,66 @@ class CoverageMask {
         }
 
        private:
+        // One span between crossings p and q (in either order, both inside
+        // the mask), as add_between describes.
+        void add_one(double p, double q) {
+            double a = std::min(p, q), b = std::max(p, q);
+            m_low = std::min(m_low, a), m_high = std::max(m_high, b);
+            int64_t ma = int64_t(a), mb = int64_t(b);
+            double fa = double(ma);
+            bool single = ma == mb, cut = a > fa;
+            int64_t first_at = ma - m_x0, last_at = mb - m_x0;
+            m_cells[first_at] += single ? (b - a) / k_sub_scanlines
+                                 : cut  ? ((fa + 1) - a) / k_sub_scanlines
+                                        : 0.0;
+            m_cells[last_at] += single ? 0.0 : (b - double(mb)) / k_sub_scanlines;
+            m_full[first_at + (cut && !single)] += 1;
+            m_full[last_at] -= 1;
+        }
+#if defined(__SSE2__) && defined(__x86_64__)
+        // Two spans side by side, the low halves' first; `low` and `high`
+        // gather the least start and the greatest end.
+        void add_two(__m128d p, __m128d q, __m128d& low, __m128d& high) {
+            const __m128d one = _mm_set1_pd(1.0), scale = _mm_set1_pd(1.0 / k_sub_scanlines);
+            __m128d a = _mm_min_pd(p, q), b = _mm_max_pd(p, q);
+            low = _mm_min_pd(low, a), high = _mm_max_pd(high, b);
+            // Ends inside the mask lie in [0, 2^31): truncation is floor.
+            __m128i ma = _mm_cvttpd_epi32(a), mb = _mm_cvttpd_epi32(b);
+            __m128d fa = _mm_cvtepi32_pd(ma), fb = _mm_cvtepi32_pd(mb);
+            __m128d single = _mm_cmpeq_pd(fa, fb), cut = _mm_cmpgt_pd(a, fa);
+            // Dividing by 32 and multiplying by 1/32 round the same exact
+            // quotient.
+            __m128d whole = _mm_mul_pd(_mm_sub_pd(b, a), scale);
+            __m128d head = _mm_and_pd(cut, _mm_mul_pd(_mm_sub_pd(_mm_add_pd(fa, one), a), scale));
+            __m128d tail = _mm_mul_pd(_mm_sub_pd(b, fb), scale);
+            __m128d firsts = _mm_or_pd(_mm_and_pd(single, whole), _mm_andnot_pd(single, head));
+            __m128d lasts = _mm_andnot_pd(single, tail);
+            // A span over more than one cell whose first part is cut counts
+            // its full cells from the next one; -1 or 0.
+            __m128i next = _mm_shuffle_epi32(_mm_castpd_si128(_mm_andnot_pd(single, cut)), 0x08);
+            const __m128i x0 = _mm_set1_epi32(int32_t(m_x0));
+            __m128i ra = _mm_sub_epi32(ma, x0), rb = _mm_sub_epi32(mb, x0);
+            // Both spans' cell indexes, the first span's in the low half.
+            uint64_t first_at = uint64_t(_mm_cvtsi128_si64(ra));
+            uint64_t last_at = uint64_t(_mm_cvtsi128_si64(rb));
+            uint64_t full_from = uint64_t(_mm_cvtsi128_si64(_mm_sub_epi32(ra, next)));
+            m_cells[uint32_t(first_at)] += _mm_cvtsd_f64(firsts);
+            m_cells[uint32_t(last_at)] += _mm_cvtsd_f64(lasts);
+            m_full[uint32_t(full_from)] += 1;
+            m_full[uint32_t(last_at)] -= 1;
+            m_cells[first_at >> 32] += _mm_cvtsd_f64(_mm_unpackhi_pd(firsts, firsts));
+            m_cells[last_at >> 32] += _mm_cvtsd_f64(_mm_unpackhi_pd(lasts, lasts));
+            m_full[full_from >> 32] += 1;
+            m_full[last_at >> 32] -= 1;
+        }
+        void merge_ends(__m128d low, __m128d high) {
+            double lows[2], highs[2];
+            _mm_storeu_pd(lows, low), _mm_storeu_pd(highs, high);
+            m_low = std::min(m_low, std::min(lows[0], lows[1]));
+            m_high = std::max(m_high, std::max(highs[0], highs[1]));
+        }
+#endif
+
         CoverageMask& m_mask;
         size_t m_row;
         double* m_cells;
