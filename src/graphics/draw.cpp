@@ -1169,13 +1169,16 @@ class CoverageMask {
             __m128i ma = _mm_cvttpd_epi32(a), mb = _mm_cvttpd_epi32(b);
             __m128d fa = _mm_cvtepi32_pd(ma), fb = _mm_cvtepi32_pd(mb);
             __m128d single = _mm_cmpeq_pd(fa, fb), cut = _mm_cmpgt_pd(a, fa);
-            // Dividing by 32 and multiplying by 1/32 round the same exact
-            // quotient.
-            __m128d whole = _mm_mul_pd(_mm_sub_pd(b, a), scale);
-            __m128d head = _mm_and_pd(cut, _mm_mul_pd(_mm_sub_pd(_mm_add_pd(fa, one), a), scale));
-            __m128d tail = _mm_mul_pd(_mm_sub_pd(b, fb), scale);
-            __m128d firsts = _mm_or_pd(_mm_and_pd(single, whole), _mm_andnot_pd(single, head));
-            __m128d lasts = _mm_andnot_pd(single, tail);
+            // The first part ends at b within one cell and at the first
+            // cell's right edge otherwise (fa + 1 <= b then): the lesser of
+            // the two, which is 0 wide for a span starting on that edge of
+            // a cell it leaves. The last part starts at its cell's left
+            // edge, or at b within one cell (0 wide). Dividing by 32 and
+            // multiplying by 1/32 round the same exact quotient.
+            __m128d first_end = _mm_min_pd(b, _mm_add_pd(fa, one));
+            __m128d firsts =
+                _mm_and_pd(_mm_or_pd(single, cut), _mm_mul_pd(_mm_sub_pd(first_end, a), scale));
+            __m128d lasts = _mm_mul_pd(_mm_sub_pd(b, _mm_max_pd(fb, first_end)), scale);
             // A span over more than one cell whose first part is cut counts
             // its full cells from the next one; -1 or 0.
             __m128i next = _mm_shuffle_epi32(_mm_castpd_si128(_mm_andnot_pd(single, cut)), 0x08);
