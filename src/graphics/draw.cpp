@@ -928,18 +928,50 @@ class CoverageMask {
             int row_from = int(std::max<int64_t>(top - base, 0));
             int row_end = int(std::min<int64_t>(bottom - base, k_sub_scanlines));
             RowSpans spans(*this, row);
-            if (active_count == 2) {
+            bool whole_row = true;
+            for (int k = 0; k < active_count; ++k)
+                whole_row = whole_row && from[active[k]] == row_from && to[active[k]] == row_end;
+            if (whole_row && active_count == 2) {
                 // Two chains crossing a sub-scanline cross it in opposite
                 // directions (a closed outline goes down as often as up), so
                 // only between them is the winding non-zero, as in a
                 // monotone polygon.
-                int c1 = active[0], c2 = active[1];
-                if (from[c1] == row_from && from[c2] == row_from && to[c1] == row_end &&
-                    to[c2] == row_end) {
-                    add_between(spans, xs[c1], xs[c2], row_from, row_end, inside);
-                    spans.finish();
-                    continue;
+                add_between(spans, xs[active[0]], xs[active[1]], row_from, row_end, inside);
+                spans.finish();
+                continue;
+            }
+            if (whole_row) {
+                // Every chain crosses every sub-scanline of the row: their
+                // order in x changes little from one sub-scanline to the
+                // next, so the order of the last one is sorted again.
+                for (int j = row_from; j < row_end; ++j) {
+                    for (int k = 1; k < active_count; ++k) {
+                        int c = active[k];
+                        double x = xs[c][j];
+                        int m = k;
+                        for (; m > 0 && xs[active[m - 1]][j] > x; --m) active[m] = active[m - 1];
+                        active[m] = c;
+                    }
+                    // Crossings left of the mask come first and only add
+                    // to the winding; those right of it are dropped.
+                    int w = 0;
+                    double at = left;
+                    for (int k = 0; k < active_count; ++k) {
+                        int c = active[k];
+                        double x = xs[c][j];
+                        if (x < left) {
+                            w += chains[c].direction;
+                            continue;
+                        }
+                        if (!(x < right)) break;
+                        if (w != 0) spans.add(at, x);
+                        w += chains[c].direction;
+                        at = x;
+                    }
+                    if (w != 0) spans.add(at, right);
                 }
+                spans.finish();
+                continue;
             }
             for (int j = row_from; j < row_end; ++j) {
                 Crossing crossings[k_chain_limit];
