@@ -49,6 +49,17 @@ namespace kelvo {
 
 namespace {
 
+// The rasterizer's hot loops are also built for processors with AVX2 and
+// picked at load time where one is present: the same operations on the
+// same doubles in another encoding (three operands, wider vectors), so the
+// same results. Fused multiply-add, which rounds once where two operations
+// round twice, is not enabled with it.
+#if defined(__x86_64__) && defined(__linux__)
+#define KELVO_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define KELVO_WIDE_VECTORS
+#endif
+
 // Coordinates and lengths are kept inside these bounds so that integer
 // differences and products of two of them (in 128 bits) never overflow and
 // doubles stay finite; anything beyond is far outside any image.
@@ -544,7 +555,7 @@ class CoverageMask {
     // The mask lies inside the canvas, so no cell needs the bounds test; a
     // cell covered fully takes the colour outright, which is what blending
     // with coverage 1 gives.
-    void finish(const Canvas& canvas, Rgb colour, bool blend) {
+    KELVO_WIDE_VECTORS void finish(const Canvas& canvas, Rgb colour, bool blend) {
         for (int64_t r = 0; r < m_box.y1 - m_box.y0; ++r) {
             double* cells = m_cells.data() + size_t(r * m_width);
             int64_t low = m_row_low[size_t(r)], high = m_row_high[size_t(r)];
@@ -749,8 +760,8 @@ class CoverageMask {
     // runs downwards and adds the one span between their crossings, cut to
     // the mask. The crossings, the cells' additions and their order are
     // those of the general path. False (nothing done) for other polygons.
-    bool add_monotone(const Point* points, int count, int64_t first_row, int64_t end_row,
-                      bool inside) {
+    KELVO_WIDE_VECTORS bool add_monotone(const Point* points, int count, int64_t first_row,
+                                         int64_t end_row, bool inside) {
         if (count > k_monotone_limit) return false;
         // The first non-horizontal edge after a change of vertical
         // direction starts a run; a monotone polygon has exactly two runs.
@@ -869,8 +880,8 @@ class CoverageMask {
     // may come in another order, but the span between two of them is
     // empty, and so skipped, whatever the order), so the cells get the same
     // additions in the same order.
-    void add_chains(const Point* points, int count, int start, int64_t first_row, int64_t end_row,
-                    bool inside) {
+    KELVO_WIDE_VECTORS void add_chains(const Point* points, int count, int start, int64_t first_row,
+                                       int64_t end_row, bool inside) {
         struct Chain {
             const RunEdge* edge;  // the edge the walk has reached
             int64_t from, to;     // sub-scanlines [from, to) counted from first_row
