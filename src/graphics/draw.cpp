@@ -566,13 +566,15 @@ class CoverageMask {
                 uint32_t full = pixel_word(colour);
                 for (int64_t m = low; m < high; ++m, p += k_pixel_bytes) {
                     double c = cells[m];
+                    cells[m] = 0;
                     if (c >= 1)
                         std::memcpy(p, &full, sizeof full);
                     else if (c > 0)
                         blender.blend(p, c);
                 }
+            } else {
+                std::fill(cells + low, cells + high, 0.0);
             }
-            std::fill(cells + low, cells + high, 0.0);
         }
     }
 
