@@ -168,3 +168,46 @@ foreach shape [
 ]
 print ""
 ; expect: true true true true 
+
+; a polygon's pixels do not depend on the point its list starts from (the
+; edges and their crossings are the same): every rotation of the list
+; gives the image of the first, for outlines changing vertical direction
+; a few times and many times, and for outlines cut by the image's sides,
+; filled and outlined
+foreach points [
+    [1x2 20x10 3x6 22x22 2x20]
+    [10x0 16x20 0x7 20x7 4x20]
+    [1x3 20x1 22x18 6x22 3x10 9x12 2x14 12x16 0x20 11x21]
+    [-6x2 30x5 4x9 28x13 -3x16 26x21 8x23]
+    [2x1 5x22 8x3 11x20 14x2 17x23 20x4 23x19 21x12 1x12]
+][
+    first-image: none
+    all-same: true
+    loop length? points [
+        img: draw 24x24 compose [pen 0.0.255 fill-pen 255.0.0 polygon (points)]
+        either first-image [all-same: all-same and same-pixels? first-image img] [first-image: img]
+        points: append next points first points
+    ]
+    prin [all-same ""]
+]
+print ""
+; expect: true true true true true 
+
+; an outline changing vertical direction a few times is walked as chains of
+; edges; with three thin spikes added below it (zero-width, so adding
+; nothing) it changes direction too often for that and takes the general
+; path: both give the same pixels, for outlines inside the image and cut by
+; its sides
+foreach [points spiked] [
+    [1x2 20x10 3x6 22x22 2x20]
+    [1x2 20x10 3x6 22x22 22x27 22x22 22x26 22x22 22x25 22x22 2x20]
+    [-6x2 30x12 -4x6 28x20 -5x16 12x23]
+    [-6x2 30x12 -4x6 28x20 -5x16 12x23 12x30 12x23 12x29 12x23 12x28 12x23]
+    [10x0 16x20 0x7 20x7 4x20]
+    [10x0 16x20 16x26 16x20 16x25 16x20 16x24 16x20 0x7 20x7 4x20]
+][
+    style: [pen none fill-pen 255.0.0 polygon]
+    prin [same-pixels? draw 24x24 append copy style points draw 24x24 append copy style spiked ""]
+]
+print ""
+; expect: true true true 
