@@ -29,7 +29,16 @@
 // exactly twice, so they take a path without edge lists or sorting that
 // walks their two runs of edges down the rows. It computes the same
 // crossings and adds to the cells in the same order as the general path, so
-// the pixels are the same to the last bit; only the work differs.
+// the pixels are the same to the last bit; only the work differs. Polygons
+// that change vertical direction a few more times (up to k_chain_limit: a
+// star, a dented outline) are split into such runs, chains of edges walked
+// the same way, whose crossings each sub-scanline sorts.
+//
+// A span adds at most two parts to the cells it touches (its cut first and
+// last cells) and counts the cells between as full. Between two runs the
+// spans of a row are worked out two at a time, without a branch on where a
+// span falls: a part a span lacks is added as 0, which leaves a cell as it
+// was, and a full count added and taken away at the same cell cancels.
 #include "graphics/draw.h"
 
 #include <algorithm>
