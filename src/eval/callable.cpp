@@ -443,8 +443,9 @@ bool refinement_follows(const Value& block, int32_t position) {
 // holds. Fills their slots and makes the call.
 __attribute__((noinline)) Value refinements_and_call(Callable* c, const Value& block,
                                                      int32_t& position, Value* slots, int total,
-                                                     const uint8_t* pending, int pending_count) {
-    uint64_t marked = 0;  // one bit per refinement (at most 64)
+                                                     const uint8_t* pending, int pending_count,
+                                                     uint64_t marked = 0) {
+    // `marked`: one bit per refinement already filled (at most 64).
     auto is_marked = [&](int32_t r) { return (marked >> r) & 1; };
     auto fill_refinement = [&](int32_t r, bool by_kind) {
         const RefinementSpec& ref = c->refinements[r];
@@ -505,13 +506,29 @@ __attribute__((noinline)) Value gather_all_and_call(Callable* c, const Value& bl
     int pending_count = take_pending_refinements(c, pending);
     int total = c->slot_total;
     if (total <= k_small_call && !c->is_routine) {
-        // A path with refinements to a short spec: the slots fit this frame.
+        // A path with refinements to a short spec: the slots fit this frame,
+        // and the path's refinements are filled here.
         Value slots[k_small_call];
         int32_t n = c->arg_count < total ? c->arg_count : total;
         for (int32_t i = 0; i < n; i++)
             new (&slots[i]) Value(fetch_by_kind(c->args[i].kind, block, position));
         for (int32_t i = n; i < total; i++) slots[i] = none_value();
-        return refinements_and_call(c, block, position, slots, total, pending, pending_count);
+        uint64_t marked = 0;
+        for (int p = 0; p < pending_count; p++) {
+            int32_t r = pending[p];
+            if ((marked >> r) & 1) continue;
+            marked |= uint64_t(1) << r;
+            const RefinementSpec& ref = c->refinements[r];
+            for (int32_t a = 0; a < ref.arg_count; a++) {
+                int32_t slot = ref.slot + 1 + a;
+                Value v = eval_expr(block, position);
+                if (slot < total) slots[slot] = v;
+            }
+            if (ref.slot < total) slots[ref.slot] = logic_value(true);
+        }
+        if (refinement_follows(block, position))
+            return refinements_and_call(c, block, position, slots, total, nullptr, 0, marked);
+        return c->is_native ? call_native(c, slots, total) : call_callable(c, slots, total);
     }
     Value* slots = static_cast<Value*>(alloca(sizeof(Value) * size_t(total ? total : 1)));
     std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(total ? total : 1));

@@ -361,7 +361,7 @@ const Value* path_head(const Value& first, Value& scratch) {
 inline Value* object_field_cell(const Value* elements, int32_t length) {
     if (length != 2 || elements[0].type != Type::Word || elements[1].type != Type::Word)
         return nullptr;
-    const Value* object = lookup_word(elements[0]);
+    const Value* object = lookup_word_inline(elements[0]);
     if (!object || object->type != Type::Object) return nullptr;
     return scope_find(object->object, elements[1].word.symbol);
 }
@@ -661,7 +661,7 @@ inline void note_term(const Value& block, int32_t position) {
 
 // A word term: its value, or the call it starts.
 inline Value word_term(const Value& cell, const Value& block, int32_t& position) {
-    Value* found = lookup_word(cell);
+    Value* found = lookup_word_inline(cell);
     if (!found) not_defined_with_diagnostic(cell, block, position);
     if (is_function_type(found->type) && found->callable)
         return gather_and_call(found->callable, block, position);
@@ -704,7 +704,7 @@ __attribute__((noinline)) Value active_term(const Value& cell, const Value& bloc
             const Value* head = nullptr;
             if (s && s->length > 0 && series_values(s)[0].type == Type::Word) {
                 const Value* elements = series_values(s);
-                head = lookup_word(elements[0]);
+                head = lookup_word_inline(elements[0]);
                 if (head && head->type == Type::Object && s->length == 2 &&
                     elements[1].type == Type::Word) {
                     const Value* field = scope_find(head->object, elements[1].word.symbol);
