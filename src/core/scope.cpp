@@ -125,12 +125,24 @@ Value* scope_find_chain_uncached(Scope* s, Symbol* name) {
 }
 
 Value* scope_find_chain_caching(Scope* start, Symbol* name) {
+    // A word looked up from two scopes in turn (an operator or a global
+    // used both inside a function, from its frame, and outside it) would
+    // take the entry from one to the other at every call. The entry it
+    // replaced is kept as a second one, checked here, out of line, and only
+    // while no scope anywhere has changed since it was last found valid.
+    if (name->second_scope == start && name->second_clock == g_scope_clock && start)
+        return name->second_value;
     int32_t depth = 0;
     uint64_t versions[k_cached_depth + 1] = {};
     for (Scope* s = start; s; s = s->parent, depth++) {
         if (depth <= k_cached_depth) versions[depth] = s->version;
         if (Value* v = scope_find(s, name)) {
             if (depth <= k_cached_depth) {
+                if (name->cache_clock == g_scope_clock) {
+                    name->second_scope = name->cache_scope;
+                    name->second_value = name->cache_value;
+                    name->second_clock = name->cache_clock;
+                }
                 name->cache_scope = start;
                 name->cache_value = v;
                 name->cache_depth = depth;

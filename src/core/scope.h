@@ -119,6 +119,11 @@ extern Scope* g_current_scope;
 
 // Lookup of a word value: its binding's chain, or the current scope's chain.
 Value* lookup_word(const Value& word);
+// The same in line, for the evaluator's hottest places.
+inline Value* lookup_word_inline(const Value& word) {
+    return scope_find_chain(word.word.binding ? word.word.binding : g_current_scope,
+                            word.word.symbol);
+}
 // Assignment by a set-word / by `set` (the rules differ on where a new name lands).
 void assign_set_word(const Value& word, const Value& v);
 void assign_by_set(const Value& word, const Value& v);

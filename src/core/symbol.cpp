@@ -77,6 +77,9 @@ Symbol* create(std::string_view name) {
     s->cache_value = nullptr;
     s->cache_depth = -1;
     s->cache_clock = 0;
+    s->second_scope = nullptr;
+    s->second_value = nullptr;
+    s->second_clock = 0;
     return s;
 }
 

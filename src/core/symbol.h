@@ -33,6 +33,12 @@ struct Symbol {
     int32_t cache_depth;
     uint64_t cache_clock;
     uint64_t cache_versions[4];
+    // The entry this one replaced, while valid, which holds only as long
+    // as no scope has changed since (`second_clock`): a name looked up from
+    // two scopes in turn keeps both.
+    Scope* second_scope;
+    Value* second_value;
+    uint64_t second_clock;
 };
 
 Symbol* intern(std::string_view name);

@@ -437,13 +437,15 @@ bool refinement_follows(const Value& block, int32_t position) {
            series_values(block.series)[position].type == Type::Refinement;
 }
 
-// The refinements of a call: those a path handed over (`pending`), then
+// The refinements of a call: those a path handed over (`pending`, as
+// indices into the callable's refinements, in the path's order), then
 // those written after the positional arguments, which `slots` already
 // holds. Fills their slots and makes the call.
 __attribute__((noinline)) Value refinements_and_call(Callable* c, const Value& block,
                                                      int32_t& position, Value* slots, int total,
-                                                     Symbol* const* pending, int pending_count) {
-    uint64_t marked = 0;  // one bit per refinement (at most 64)
+                                                     const uint8_t* pending, int pending_count,
+                                                     uint64_t marked = 0) {
+    // `marked`: one bit per refinement already filled (at most 64).
     auto is_marked = [&](int32_t r) { return (marked >> r) & 1; };
     auto fill_refinement = [&](int32_t r, bool by_kind) {
         const RefinementSpec& ref = c->refinements[r];
@@ -456,14 +458,8 @@ __attribute__((noinline)) Value refinements_and_call(Callable* c, const Value& b
             if (slot < total) slots[slot] = v;
         }
     };
-    for (int p = 0; p < pending_count; p++) {
-        for (int32_t r = 0; r < c->refinement_count; r++) {
-            if (c->refinements[r].name == pending[p]) {
-                if (!is_marked(r)) fill_refinement(r, false);
-                break;
-            }
-        }
-    }
+    for (int p = 0; p < pending_count; p++)
+        if (!is_marked(pending[p])) fill_refinement(pending[p], false);
     int32_t length = block.series ? block.series->length : 0;
     while (c->refinement_count > 0 && position < length) {
         const Value& v = series_values(block.series)[position];
@@ -481,6 +477,24 @@ __attribute__((noinline)) Value refinements_and_call(Callable* c, const Value& b
     return call_callable(c, slots, total);
 }
 
+// The refinements a path handed over, as indices into the callable's
+// refinements, in the path's order; names it does not have are left out.
+// Taken before any argument is evaluated: a path evaluated among the
+// arguments hands over refinements of its own.
+int take_pending_refinements(const Callable* c, uint8_t* pending) {
+    int count = 0;
+    for (int p = 0; p < g_pending_refinement_count; p++) {
+        for (int32_t r = 0; r < c->refinement_count; r++) {
+            if (c->refinements[r].name == g_pending_refinements[p]) {
+                pending[count++] = uint8_t(r);
+                break;
+            }
+        }
+    }
+    g_pending_refinement_count = 0;
+    return count;
+}
+
 }  // namespace
 
 namespace {
@@ -488,12 +502,33 @@ namespace {
 // Any call: refinements handed over by a path, many slots, routines.
 __attribute__((noinline)) Value gather_all_and_call(Callable* c, const Value& block,
                                                     int32_t& position) {
-    int pending_count = g_pending_refinement_count;
+    uint8_t pending[k_max_pending_refinements];
+    int pending_count = take_pending_refinements(c, pending);
     int total = c->slot_total;
-    Symbol* pending[k_max_pending_refinements];
-    if (pending_count > 0) {
-        std::memcpy(pending, g_pending_refinements, sizeof(Symbol*) * size_t(pending_count));
-        g_pending_refinement_count = 0;
+    if (total <= k_small_call && !c->is_routine) {
+        // A path with refinements to a short spec: the slots fit this frame,
+        // and the path's refinements are filled here.
+        Value slots[k_small_call];
+        int32_t n = c->arg_count < total ? c->arg_count : total;
+        for (int32_t i = 0; i < n; i++)
+            new (&slots[i]) Value(fetch_by_kind(c->args[i].kind, block, position));
+        for (int32_t i = n; i < total; i++) slots[i] = none_value();
+        uint64_t marked = 0;
+        for (int p = 0; p < pending_count; p++) {
+            int32_t r = pending[p];
+            if ((marked >> r) & 1) continue;
+            marked |= uint64_t(1) << r;
+            const RefinementSpec& ref = c->refinements[r];
+            for (int32_t a = 0; a < ref.arg_count; a++) {
+                int32_t slot = ref.slot + 1 + a;
+                Value v = eval_expr(block, position);
+                if (slot < total) slots[slot] = v;
+            }
+            if (ref.slot < total) slots[ref.slot] = logic_value(true);
+        }
+        if (refinement_follows(block, position))
+            return refinements_and_call(c, block, position, slots, total, nullptr, 0, marked);
+        return c->is_native ? call_native(c, slots, total) : call_callable(c, slots, total);
     }
     Value* slots = static_cast<Value*>(alloca(sizeof(Value) * size_t(total ? total : 1)));
     std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(total ? total : 1));
@@ -517,7 +552,9 @@ Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
     if (pending_count == 0 && total <= k_small_call && !c->is_routine) {
         Value slots[k_small_call];
         int32_t n = c->arg_count < total ? c->arg_count : total;
-        for (int32_t i = 0; i < n; i++) slots[i] = fetch_by_kind(c->args[i].kind, block, position);
+        // Each argument is evaluated straight into its slot.
+        for (int32_t i = 0; i < n; i++)
+            new (&slots[i]) Value(fetch_by_kind(c->args[i].kind, block, position));
         for (int32_t i = n; i < total; i++) slots[i] = none_value();
         if (c->refinement_count > 0 && refinement_follows(block, position))
             return refinements_and_call(c, block, position, slots, total, nullptr, 0);

@@ -361,26 +361,33 @@ const Value* path_head(const Value& first, Value& scratch) {
 inline Value* object_field_cell(const Value* elements, int32_t length) {
     if (length != 2 || elements[0].type != Type::Word || elements[1].type != Type::Word)
         return nullptr;
-    const Value* object = lookup_word(elements[0]);
+    const Value* object = lookup_word_inline(elements[0]);
     if (!object || object->type != Type::Object) return nullptr;
     return scope_find(object->object, elements[1].word.symbol);
 }
 
-__attribute__((noinline)) Value eval_path(const Value& path, const Value& block,
+// A path read. Takes the path's series rather than its cell: the cell lives
+// in the block being evaluated, which the call a path makes may change.
+// `head` is the value of the path's first element when that is a word
+// (null: the word has none); the caller looked it up.
+__attribute__((noinline)) Value eval_path(Series* s, const Value* head, const Value& block,
                                           int32_t& position) {
-    Series* s = path.series;
     int32_t length = s ? s->length : 0;
     if (length == 0) return none_value();
     const Value* elements = series_values(s);
-    if (const Value* field = object_field_cell(elements, length)) {
-        if (!(is_function_type(field->type) && field->callable)) return *field;
-        Callable* c = field->callable;
-        take_refinements(elements, 2, length);
-        return gather_and_call(c, block, position);
-    }
     Value scratch;
-    const Value* head = path_head(elements[0], scratch);
-    if (!head) raise_error("not-defined", elements[0].word.symbol->name);
+    if (elements[0].type == Type::Word) {
+        if (!head) raise_error("not-defined", elements[0].word.symbol->name);
+        if (head->type == Type::Object && length == 2 && elements[1].type == Type::Word) {
+            if (const Value* field = scope_find(head->object, elements[1].word.symbol)) {
+                if (!(is_function_type(field->type) && field->callable)) return *field;
+                take_refinements(elements, 2, length);
+                return gather_and_call(field->callable, block, position);
+            }
+        }
+    } else {
+        head = path_head(elements[0], scratch);
+    }
     Value v = *head;
     if (is_function_type(v.type) && v.callable) {
         take_refinements(elements, 1, length);
@@ -544,17 +551,10 @@ void assign_step(Value* holder, const Value& target, const Value& s, const Value
     }
 }
 
-__attribute__((noinline)) Value eval_set_path(const Value& path, const Value& block,
-                                              int32_t& position) {
-    Value nv = eval_expr(block, position);
-    Series* s = path.series;
-    int32_t length = s ? s->length : 0;
-    if (length < 2) return nv;
+// Assigns `nv` through a set-path of two or more elements.
+__attribute__((noinline)) void set_path_walk(Series* s, const Value& nv) {
+    int32_t length = s->length;
     const Value* elements = series_values(s);
-    if (Value* field = object_field_cell(elements, length)) {
-        *field = nv;
-        return nv;
-    }
     Value* holder = nullptr;
     Value current;
     if (elements[0].type == Type::Word) {
@@ -581,12 +581,25 @@ __attribute__((noinline)) Value eval_set_path(const Value& path, const Value& bl
             if (!holder) raise_fault(fault);
         } else {
             holder = nullptr;
-            if (!select_step(current, selector, current, fault)) return nv;
+            if (!select_step(current, selector, current, fault)) return;
             continue;
         }
         current = *holder;
     }
     assign_step(holder, current, selector_of(elements[length - 1]), nv);
+}
+
+// A set-path: the commonest, an object's word and a field's word, writes
+// the field's cell in place; the general walk does the rest in a frame of
+// its own.
+__attribute__((noinline)) Value eval_set_path(Series* s, const Value& block, int32_t& position) {
+    Value nv = eval_expr(block, position);
+    int32_t length = s ? s->length : 0;
+    if (length < 2) return nv;
+    if (Value* field = object_field_cell(series_values(s), length))
+        *field = nv;
+    else
+        set_path_walk(s, nv);
     return nv;
 }
 
@@ -648,7 +661,7 @@ inline void note_term(const Value& block, int32_t position) {
 
 // A word term: its value, or the call it starts.
 inline Value word_term(const Value& cell, const Value& block, int32_t& position) {
-    Value* found = lookup_word(cell);
+    Value* found = lookup_word_inline(cell);
     if (!found) not_defined_with_diagnostic(cell, block, position);
     if (is_function_type(found->type) && found->callable)
         return gather_and_call(found->callable, block, position);
@@ -658,27 +671,54 @@ inline Value word_term(const Value& cell, const Value& block, int32_t& position)
 // The terms that do more than read a value or a word.
 __attribute__((noinline)) Value active_term(const Value& cell, const Value& block,
                                             int32_t& position) {
-    // Work on a copy: the evaluation may change the block under it.
-    Value v = cell;
-    switch (v.type) {
+    switch (cell.type) {
         case Type::SetWord: {
+            // Work on a copy: the evaluation may change the block under it.
+            Value word = cell;
             Value result = eval_expr(block, position);
-            trace_set_word(v);
-            name_callable(v, result);
-            assign_set_word(v, result);
+            trace_set_word(word);
+            name_callable(word, result);
+            assign_set_word(word, result);
             return result;
         }
         case Type::GetWord: {
-            Value* found = lookup_word(v);
-            if (!found) raise_error("not-defined", v.word.symbol->name);
+            Value* found = lookup_word(cell);
+            if (!found) raise_error("not-defined", cell.word.symbol->name);
             return *found;
         }
-        case Type::LitWord: v.type = Type::Word; return v;
-        case Type::Paren: return do_block(v);
-        case Type::Path: return eval_path(v, block, position);
-        case Type::SetPath: return eval_set_path(v, block, position);
-        case Type::GetPath: return get_path_value(v);
-        default: return v;
+        case Type::LitWord: {
+            Value word = cell;
+            word.type = Type::Word;
+            return word;
+        }
+        case Type::Paren: {
+            Value paren = cell;
+            return do_block(paren);
+        }
+        // These read the cell before they evaluate anything.
+        case Type::Path: {
+            // The commonest paths are taken here: a word naming an object
+            // and a word naming a field that holds no function (read in
+            // place), and a word naming a function, with refinements.
+            Series* s = cell.series;
+            const Value* head = nullptr;
+            if (s && s->length > 0 && series_values(s)[0].type == Type::Word) {
+                const Value* elements = series_values(s);
+                head = lookup_word_inline(elements[0]);
+                if (head && head->type == Type::Object && s->length == 2 &&
+                    elements[1].type == Type::Word) {
+                    const Value* field = scope_find(head->object, elements[1].word.symbol);
+                    if (field && !(is_function_type(field->type) && field->callable)) return *field;
+                } else if (head && is_function_type(head->type) && head->callable) {
+                    take_refinements(elements, 1, s->length);
+                    return gather_and_call(head->callable, block, position);
+                }
+            }
+            return eval_path(s, head, block, position);
+        }
+        case Type::SetPath: return eval_set_path(cell.series, block, position);
+        case Type::GetPath: return get_path_value(cell);
+        default: return cell;
     }
 }
 
@@ -771,7 +811,7 @@ inline Value infix_chain(Value v, const Value& block, int32_t& position) {
         position++;
         Value slots[2];
         slots[0] = v;
-        slots[1] = eval_term(block, position);
+        new (&slots[1]) Value(eval_term(block, position));
         if (slots[0].type == Type::Integer && slots[1].type == Type::Integer &&
             integer_infix(integer_op_of(c), slots[0].integer, slots[1].integer, v))
             continue;

@@ -45,6 +45,11 @@ print mold f/y/x 0 1 2 3         ; expect: [0 true 3 true 1 2 none]
 print mold f/x/y 0 1 2 3         ; expect: [0 true 1 true 2 3 none]
 print mold f/z/y 0 1 2           ; expect: [0 none none true 1 2 true]
 print mold f/y/z/x 0 1 2 3       ; expect: [0 true 3 true 1 2 true]
+; a refinement named twice is filled once; one written after the arguments
+; joins those of the path; a path call among the arguments hands over its own
+print mold f/x/x 0 1             ; expect: [0 true 1 none none none none]
+print mold f/x 0 1 /z            ; expect: [0 true 1 none none none true]
+print mold f/y 0 (f/x 1 2) 3 /z  ; expect: [0 none none true [1 true 2 none none none none] 3 true]
 ; refinements written after the arguments: the arguments of those not given are none
 g: func [a /r x y /s] [reduce [a r :x :y s]]
 print mold g 1 /s               ; expect: [1 none none none true]

@@ -1,5 +1,6 @@
 ; What the evaluator's shortcuts must not change: word lookups cached per
-; symbol and guarded by the versions of the scopes passed, set-words written
+; symbol and guarded by the versions of the scopes passed (with a second
+; entry for a name looked up from two scopes in turn), set-words written
 ; through that cache, functions called with their arguments gathered on the
 ; frame, and object fields read straight from the object. Each case changes
 ; what a shortcut found while the same code keeps running, and must see the
@@ -63,12 +64,48 @@ cases: [
         seen
     ] ["root" "root" "object" "object"]
 
+    "+ used inside a function and outside it in turn, rebound between calls" [
+        f: func [x] [x + 1]
+        r: copy []
+        repeat i 4 [
+            if i = 3 [set '+ :-]
+            append r (f 10) + 100
+        ]
+        set '+ :old-plus
+        r
+    ] [111 111 -91 -91]
+
+    "a name looked up from two scopes in turn, then added to one of them" [
+        from-frame: func [] [do shadowed]
+        seen: copy []
+        o: make object! [
+            a: 1
+            loop 2 [append seen do shadowed append seen from-frame]
+            self/name: "object"
+            append seen do shadowed
+        ]
+        seen
+    ] ["root" "root" "root" "root" "object"]
+
     "one path over objects of different layouts" [
         objects: reduce [make object! [a: 1 b: 2] make object! [b: 20 a: 10 c: 0]]
         s: 0
         loop 2 [foreach o objects [s: s + o/b o/a: o/a + 1]]
         reduce [s objects/1/a objects/2/a]
     ] [44 3 12]
+
+    "one path whose head names an object, a function, then objects of other shapes" [
+        heads: reduce [
+            make object! [v: 1]
+            func [/v] [either v ["called/v"] ["called"]]
+            make object! [w: 0 v: 3]
+            make object! [v: func [] ["field function"]]
+            make object! [w: 0]
+        ]
+        r: copy []
+        foreach h heads [append r any [attempt [h/v] "no field"]]
+        r
+    ] [1 "called/v" 3 "field function" "no field"]
 
     "fields added by set-paths, past the size that indexes an object" [
         o: make object! [a: 1]
@@ -115,7 +152,10 @@ foreach [label code expected] cases [
 ; expect: objects made in a hot loop ok
 ; expect: use blocks in a hot loop ok
 ; expect: a field added in front of a cached global ok
+; expect: + used inside a function and outside it in turn, rebound between calls ok
+; expect: a name looked up from two scopes in turn, then added to one of them ok
 ; expect: one path over objects of different layouts ok
+; expect: one path whose head names an object, a function, then objects of other shapes ok
 ; expect: fields added by set-paths, past the size that indexes an object ok
 ; expect: apply with fewer values than slots, inside a call of the same function ok
 ; expect: frame values put back after the call ok
