@@ -73,6 +73,10 @@ void gc_init() {
     // early (it walks every library's data for its list of addresses that
     // only look like pointers, which the first real collection makes too).
     GC_set_dont_precollect(1);
+    // A pointer into an allocation keeps all of it: the series of a boot
+    // module image share allocations (the default, said here because the
+    // image decoder depends on it).
+    GC_set_all_interior_pointers(1);
     GC_INIT();
     // A failed heap expansion is an ordinary step on the way to the single
     // "** out of memory" line; the collector's own warnings about it (more
