@@ -305,6 +305,26 @@ inline bool same_spelling(const Symbol* symbol, const char* name) {
     return symbol->name[0] == name[0] && std::strcmp(symbol->name, name) == 0;
 }
 
+// Most calls give no refinement, and a handler like find's asks for each of
+// its ten by name. Whether the running native's call gave any is worked out
+// at the first question and kept for the rest of the call (-1: not yet),
+// for the argument slots that call handed over; other slots are asked about
+// by name.
+Value* g_refined_args = nullptr;
+int g_refined = -1;
+
+inline bool refinement_given(Value* args) {
+    if (args != g_refined_args) return true;
+    if (g_refined < 0) {
+        const Callable* c = g_current_native;
+        g_refined = 0;
+        for (int32_t r = 0; c && r < c->refinement_count; r++)
+            if (c->refinements[r].slot < c->slot_total && is_true(args[c->refinements[r].slot]))
+                g_refined = 1;
+    }
+    return g_refined != 0;
+}
+
 }  // namespace
 
 // Slots past the slot limit are never filled nor handed to a handler.
@@ -318,13 +338,14 @@ int refinement_slot(const char* name) {
 }
 
 bool has_refinement(Value* args, const char* name) {
+    if (!refinement_given(args)) return false;
     int slot = refinement_slot(name);
     return slot >= 0 && is_true(args[slot]);
 }
 
 Value refinement_arg(Value* args, const char* name, int i) {
     Callable* c = g_current_native;
-    if (!c) return none_value();
+    if (!c || !refinement_given(args)) return none_value();
     for (int32_t r = 0; r < c->refinement_count; r++) {
         const RefinementSpec& ref = c->refinements[r];
         if (!same_spelling(ref.name, name)) continue;
@@ -395,7 +416,13 @@ namespace {
 
 struct NativeRestore {
     Callable* previous;
-    ~NativeRestore() { g_current_native = previous; }
+    Value* previous_args;
+    int previous_refined;
+    ~NativeRestore() {
+        g_current_native = previous;
+        g_refined_args = previous_args;
+        g_refined = previous_refined;
+    }
 };
 
 // The native table never changes once in use, so its rows are read in place.
@@ -413,8 +440,10 @@ Value call_native(Callable* c, Value* slots, int count) {
         std::memset(static_cast<void*>(args), 0, sizeof(Value) * size_t(total));
         std::memcpy(static_cast<void*>(args), slots, sizeof(Value) * size_t(count));
     }
-    NativeRestore restore{g_current_native};
+    NativeRestore restore{g_current_native, g_refined_args, g_refined};
     g_current_native = c;
+    g_refined_args = args;
+    g_refined = -1;
     Value result = none_value();
     row->handler(result, args, total);
     return result;
