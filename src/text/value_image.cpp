@@ -199,6 +199,8 @@ class Decoder {
     [[noreturn]] static void bad() { raise_error("invalid", "boot image"); }
 
     uint64_t varint() {
+        // Most numbers of an image (ids, short lengths) take one byte.
+        if (m_at < m_end && *m_at < 0x80) return *m_at++;
         uint64_t n = 0;
         if (!read_varint(m_at, m_end, n)) bad();
         return n;
@@ -256,11 +258,11 @@ class Decoder {
     void read_cell(Value& v) {
         std::memset(&v, 0, sizeof v);
         uint8_t* bytes = reinterpret_cast<uint8_t*>(&v);
-        uint8_t type = *take(1);
-        if (type >= k_type_count) bad();
+        const uint8_t* head = take(2);
+        uint8_t type = head[0];
+        uint8_t header = head[1];
+        if (type >= k_type_count || header > 1) bad();
         bytes[0] = type;
-        uint8_t header = *take(1);
-        if (header > 1) bad();
         if (header) std::memcpy(bytes + 1, take(k_header_bytes - 1), k_header_bytes - 1);
         Type t = Type(type);
         if (is_word_type(t)) {
