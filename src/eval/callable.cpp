@@ -305,24 +305,31 @@ inline bool same_spelling(const Symbol* symbol, const char* name) {
     return symbol->name[0] == name[0] && std::strcmp(symbol->name, name) == 0;
 }
 
-// Most calls give no refinement, and a handler like find's asks for each of
-// its ten by name. Whether the running native's call gave any is worked out
-// at the first question and kept for the rest of the call (-1: not yet),
-// for the argument slots that call handed over; other slots are asked about
-// by name.
+// Most calls give no refinement or one, and a handler like find's asks for
+// each of its ten by name. The refinements the running native's call gave
+// are worked out at the first question, one bit each, and kept for the rest
+// of the call (-1: not yet), so a question about one not given is answered
+// from the bits. Slots of another call, or a spec of more than 62
+// refinements, are asked about by name.
 Value* g_refined_args = nullptr;
-int g_refined = -1;
+int64_t g_refined = -1;
+constexpr int32_t k_refinement_bits = 62;
 
-inline bool refinement_given(Value* args) {
-    if (args != g_refined_args) return true;
-    if (g_refined < 0) {
-        const Callable* c = g_current_native;
-        g_refined = 0;
-        for (int32_t r = 0; c && r < c->refinement_count; r++)
-            if (c->refinements[r].slot < c->slot_total && is_true(args[c->refinements[r].slot]))
-                g_refined = 1;
-    }
-    return g_refined != 0;
+__attribute__((noinline)) int64_t refinement_bits(Value* args) {
+    const Callable* c = g_current_native;
+    if (!c || c->refinement_count > k_refinement_bits) return -1;
+    int64_t bits = 0;
+    for (int32_t r = 0; r < c->refinement_count; r++)
+        if (c->refinements[r].slot < c->slot_total && is_true(args[c->refinements[r].slot]))
+            bits |= int64_t(1) << r;
+    return bits;
+}
+
+// The bits of the refinements the call gave, or -1 to ask by name.
+inline int64_t refinements_given(Value* args) {
+    if (args != g_refined_args) return -1;
+    if (g_refined < 0) g_refined = refinement_bits(args);
+    return g_refined;
 }
 
 }  // namespace
@@ -338,14 +345,22 @@ int refinement_slot(const char* name) {
 }
 
 bool has_refinement(Value* args, const char* name) {
-    if (!refinement_given(args)) return false;
+    int64_t given = refinements_given(args);
+    if (given >= 0) {
+        for (uint64_t bits = uint64_t(given); bits; bits &= bits - 1) {
+            const RefinementSpec& ref = g_current_native->refinements[__builtin_ctzll(bits)];
+            // The answer is the first refinement of that name's, given or not.
+            if (same_spelling(ref.name, name)) return refinement_slot(name) == ref.slot;
+        }
+        return false;
+    }
     int slot = refinement_slot(name);
     return slot >= 0 && is_true(args[slot]);
 }
 
 Value refinement_arg(Value* args, const char* name, int i) {
     Callable* c = g_current_native;
-    if (!c || !refinement_given(args)) return none_value();
+    if (!c || refinements_given(args) == 0) return none_value();
     for (int32_t r = 0; r < c->refinement_count; r++) {
         const RefinementSpec& ref = c->refinements[r];
         if (!same_spelling(ref.name, name)) continue;
@@ -417,7 +432,7 @@ namespace {
 struct NativeRestore {
     Callable* previous;
     Value* previous_args;
-    int previous_refined;
+    int64_t previous_refined;
     ~NativeRestore() {
         g_current_native = previous;
         g_refined_args = previous_args;
