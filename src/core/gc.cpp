@@ -37,21 +37,22 @@ void host_out_of_memory() {
 constexpr size_t k_min_bytes_between_collections = size_t(4) << 20;
 
 // The heap section boot allocates from. Boot makes about 3.5 MB that stays
-// reachable; a start-up spent most of its time in the kernel faulting that
-// memory in one 4 KB page at a time (some 850 faults). One section large
-// enough for all of it is mapped at once, and the part of it that lies on
-// 2 MB boundaries is asked to be backed by huge pages, where the kernel
-// allows them for memory so marked: a few faults instead of hundreds. Six
-// megabytes always hold two whole aligned 2 MB pages.
+// reachable; a start-up spent a large part of its time in the kernel
+// faulting that memory in one 4 KB page at a time (some 850 faults). One
+// section large enough for all of it is mapped at once, and the part of it
+// that lies on 2 MB boundaries is asked to be backed by huge pages, where the
+// kernel allows them for memory so marked: a few faults instead of
+// hundreds. Six megabytes from any page hold two whole aligned 2 MB pages.
 constexpr size_t k_boot_heap_bytes = size_t(6) << 20;
+constexpr size_t k_boot_heap_margin = size_t(64) << 10;
 constexpr uintptr_t k_huge_page = uintptr_t(2) << 20;
 
 void reserve_boot_heap() {
-    if (!GC_expand_hp(k_boot_heap_bytes)) return;
-    // The section's address comes from an allocation that takes nearly all
-    // of it: no other free block is large enough to hold it. Being
+    if (!GC_expand_hp(k_boot_heap_bytes + k_boot_heap_margin)) return;
+    // The section's address comes from an allocation of six megabytes of
+    // it: no other free block is large enough to hold that. Being
     // pointer-free, it is neither cleared nor touched.
-    size_t probe_bytes = k_boot_heap_bytes - (size_t(64) << 10);
+    size_t probe_bytes = k_boot_heap_bytes;
     void* probe = GC_malloc_atomic(probe_bytes);
     if (!probe) return;
     uintptr_t low = reinterpret_cast<uintptr_t>(probe);
