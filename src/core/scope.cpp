@@ -102,6 +102,19 @@ Scope* scope_new_borrowing(Scope* parent, Symbol** names, int32_t count) {
     return s;
 }
 
+Scope* scope_new_sharing_names(Scope* parent, Scope* from, int32_t capacity) {
+    Scope* s = scope_without_names(parent, capacity > from->count ? capacity : from->count);
+    if (from->count == 0) return s;
+    s->names = from->names;
+    s->folded = from->folded;
+    s->count = from->count;
+    s->index = from->index;
+    s->index_capacity = from->index_capacity;
+    from->names_borrowed = true;
+    if (!s->index) index_added(s, 0);
+    return s;
+}
+
 int32_t indexed_position(const Scope* s, Symbol* name) {
     Symbol* key = name->folded;
     uint32_t mask = uint32_t(s->index_capacity - 1);
@@ -161,9 +174,14 @@ Value* scope_find_chain_caching(Scope* start, Symbol* name) {
 namespace {
 
 // Room for `needed` entries, doubling the capacity as often as it takes,
-// and names arrays of the scope's own.
+// and names arrays of the scope's own. A shared index is dropped: the
+// caller's index_added builds one of the scope's own.
 void ensure_entries(Scope* s, int32_t needed) {
     if (needed <= s->capacity && !s->names_borrowed) return;
+    if (s->names_borrowed) {
+        s->index = nullptr;
+        s->index_capacity = 0;
+    }
     int32_t capacity = s->capacity;
     while (capacity < needed) capacity *= 2;
     Symbol** names = name_arrays(capacity);
@@ -205,18 +223,6 @@ Value* scope_append(Scope* s, Symbol* name, const Value& v) {
     s->values[position] = copy;
     index_added(s, position);
     return &s->values[position];
-}
-
-void scope_append_names(Scope* s, const Scope* from) {
-    if (from->count == 0) return;
-    int32_t first = s->count;
-    ensure_entries(s, first + from->count);
-    bump_version(s);
-    std::copy(from->names, from->names + from->count, s->names + first);
-    std::copy(from->folded, from->folded + from->count, s->folded + first);
-    std::fill(s->values + first, s->values + first + from->count, none_value());
-    s->count = first + from->count;
-    index_added(s, first);
 }
 
 Value* scope_set(Scope* s, Symbol* name, const Value& v) {

@@ -48,8 +48,8 @@ struct Scope {
     // A function's frame: its entries are the function's arguments,
     // refinements and locals.
     bool function_frame;
-    // The names arrays are not the scope's own (shared with other scopes,
-    // or none yet): a change of the names first copies them.
+    // The names arrays and the index are not the scope's own (shared with
+    // other scopes, or none yet): a change of the names first copies them.
     bool names_borrowed;
     // Changes whenever the entries, their storage or the parent change.
     uint64_t version;
@@ -67,6 +67,11 @@ Scope* scope_new(Scope* parent, int32_t capacity = 16);
 // The arrays may be shared with other scopes: nothing writes them, and the
 // scope takes arrays of its own before its names change.
 Scope* scope_new_borrowing(Scope* parent, Symbol** names, int32_t count);
+// A new scope with room for `capacity` entries whose first entries are the
+// names of `from`, in its order, each with none. The two scopes share the
+// names arrays and the index until either one's names change: the one that
+// changes takes arrays of its own first.
+Scope* scope_new_sharing_names(Scope* parent, Scope* from, int32_t capacity);
 // Changes a scope's parent (invalidating cached chain lookups).
 void scope_reparent(Scope* scope, Scope* parent);
 // Position of the last entry named `name` in a scope that has an index.
@@ -107,9 +112,6 @@ inline Value* scope_find_chain(Scope* scope, Symbol* name) {
     return scope_find_chain_caching(scope, name);
 }
 Value* scope_append(Scope* scope, Symbol* name, const Value& v);
-// Appends every name of `from`, in its order, each with none: one change
-// of the scope, however many names.
-void scope_append_names(Scope* scope, const Scope* from);
 Value* scope_set(Scope* scope, Symbol* name, const Value& v);
 // Drops entries added after `count` (function calls cut their frame back).
 void scope_truncate(Scope* scope, int32_t count);

@@ -53,6 +53,21 @@ Series* series_new(SeriesKind kind, int32_t capacity) {
     return s;
 }
 
+size_t series_placed_bytes(SeriesKind kind, int32_t capacity) {
+    if (capacity < 1) capacity = 1;
+    return (sizeof(Series) + storage_bytes(kind, capacity) + 7) & ~size_t(7);
+}
+
+Series* series_place(void* memory, SeriesKind kind, int32_t capacity) {
+    if (capacity < 1) capacity = 1;
+    auto* block = static_cast<uint8_t*>(memory);
+    Series* s = new (block) Series();
+    s->data = block + sizeof(Series);
+    s->kind = kind;
+    s->capacity = capacity;
+    return s;
+}
+
 void series_grow(Series* s, int64_t needed) {
     if (s->capacity >= needed) return;
     // Lengths are 32-bit: a series that would pass that is out of memory.

@@ -46,6 +46,14 @@ struct Series {
 };
 
 Series* series_new(SeriesKind kind, int32_t capacity);
+// A series whose storage follows its header in memory the caller provides,
+// for callers that make many series at once and take the memory for them in
+// a few large allocations: `series_placed_bytes` is the room one takes
+// (a multiple of 8), and `series_place` makes it at `memory`, which must be
+// zeroed collector memory of that size. The series is used like any other;
+// growth moves its elements to storage of their own.
+size_t series_placed_bytes(SeriesKind kind, int32_t capacity);
+Series* series_place(void* memory, SeriesKind kind, int32_t capacity);
 void series_grow(Series* s, int64_t needed);
 inline void series_ensure(Series* s, int64_t needed) {
     if (s->capacity < needed) series_grow(s, needed);

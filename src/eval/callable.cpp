@@ -305,6 +305,33 @@ inline bool same_spelling(const Symbol* symbol, const char* name) {
     return symbol->name[0] == name[0] && std::strcmp(symbol->name, name) == 0;
 }
 
+// Most calls give no refinement or one, and a handler like find's asks for
+// each of its ten by name. The refinements the running native's call gave
+// are worked out at the first question, one bit each, and kept for the rest
+// of the call (-1: not yet), so a question about one not given is answered
+// from the bits. Slots of another call, or a spec of more than 62
+// refinements, are asked about by name.
+Value* g_refined_args = nullptr;
+int64_t g_refined = -1;
+constexpr int32_t k_refinement_bits = 62;
+
+__attribute__((noinline)) int64_t refinement_bits(Value* args) {
+    const Callable* c = g_current_native;
+    if (!c || c->refinement_count > k_refinement_bits) return -1;
+    int64_t bits = 0;
+    for (int32_t r = 0; r < c->refinement_count; r++)
+        if (c->refinements[r].slot < c->slot_total && is_true(args[c->refinements[r].slot]))
+            bits |= int64_t(1) << r;
+    return bits;
+}
+
+// The bits of the refinements the call gave, or -1 to ask by name.
+inline int64_t refinements_given(Value* args) {
+    if (args != g_refined_args) return -1;
+    if (g_refined < 0) g_refined = refinement_bits(args);
+    return g_refined;
+}
+
 }  // namespace
 
 // Slots past the slot limit are never filled nor handed to a handler.
@@ -318,13 +345,22 @@ int refinement_slot(const char* name) {
 }
 
 bool has_refinement(Value* args, const char* name) {
+    int64_t given = refinements_given(args);
+    if (given >= 0) {
+        for (uint64_t bits = uint64_t(given); bits; bits &= bits - 1) {
+            const RefinementSpec& ref = g_current_native->refinements[__builtin_ctzll(bits)];
+            // The answer is the first refinement of that name's, given or not.
+            if (same_spelling(ref.name, name)) return refinement_slot(name) == ref.slot;
+        }
+        return false;
+    }
     int slot = refinement_slot(name);
     return slot >= 0 && is_true(args[slot]);
 }
 
 Value refinement_arg(Value* args, const char* name, int i) {
     Callable* c = g_current_native;
-    if (!c) return none_value();
+    if (!c || refinements_given(args) == 0) return none_value();
     for (int32_t r = 0; r < c->refinement_count; r++) {
         const RefinementSpec& ref = c->refinements[r];
         if (!same_spelling(ref.name, name)) continue;
@@ -395,7 +431,13 @@ namespace {
 
 struct NativeRestore {
     Callable* previous;
-    ~NativeRestore() { g_current_native = previous; }
+    Value* previous_args;
+    int64_t previous_refined;
+    ~NativeRestore() {
+        g_current_native = previous;
+        g_refined_args = previous_args;
+        g_refined = previous_refined;
+    }
 };
 
 // The native table never changes once in use, so its rows are read in place.
@@ -413,8 +455,10 @@ Value call_native(Callable* c, Value* slots, int count) {
         std::memset(static_cast<void*>(args), 0, sizeof(Value) * size_t(total));
         std::memcpy(static_cast<void*>(args), slots, sizeof(Value) * size_t(count));
     }
-    NativeRestore restore{g_current_native};
+    NativeRestore restore{g_current_native, g_refined_args, g_refined};
     g_current_native = c;
+    g_refined_args = args;
+    g_refined = -1;
     Value result = none_value();
     row->handler(result, args, total);
     return result;

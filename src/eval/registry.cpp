@@ -410,14 +410,21 @@ void each_group(F f) {
 // The fixed order first (a name that no group serves keeps a row without a
 // handler); then, in layer order, the rows of names the fixed order lacks.
 void build_table() {
+    // Sized for every row at once: growing them row by row rehashed each
+    // map several times at every start.
+    size_t count = 0;
+    each_group([&](const NativeGroup& group) { count += size_t(group.count); });
     std::unordered_map<std::string_view, const NativeEntry*> by_name;
+    by_name.reserve(count);
     each_group([&](const NativeGroup& group) {
         for (int i = 0; i < group.count; i++)
             if (group.rows[i].name && group.rows[i].name[0])
                 by_name.emplace(group.rows[i].name, &group.rows[i]);
     });
     g_rows = new std::vector<NativeEntry>();
+    g_rows->reserve(size_t(k_fixed_rows) + count);
     g_first_row = new std::unordered_map<std::string_view, int>();
+    g_first_row->reserve(size_t(k_fixed_rows) + count);
     for (int i = 0; i < k_fixed_rows; i++) {
         auto found = by_name.find(k_native_order[i]);
         g_rows->push_back(found != by_name.end()

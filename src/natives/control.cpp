@@ -130,12 +130,25 @@ void native_case(Value& out, Value* args, int) {
     }
 }
 
+// A word names a datatype spelled as the type's name, with or without its
+// final `!`, in any case. The names are interned once, folded, so a match is
+// a comparison of the word's folded symbol (switch tries it case by case).
 bool datatype_matches_word(const Value& datatype, const Value& word) {
-    const char* name = type_name(datatype.datatype);
-    const char* spelling = word.word.symbol->name;
-    if (strcasecmp(name, spelling) == 0) return true;
-    size_t n = std::strlen(name);
-    return n > 1 && std::strlen(spelling) == n - 1 && strncasecmp(name, spelling, n - 1) == 0;
+    static Symbol* full[k_type_count];
+    static Symbol* trimmed[k_type_count];
+    static bool made = false;
+    if (!made) {
+        for (int id = 0; id < k_type_count; id++) {
+            std::string_view name = type_name(id);
+            full[id] = intern(name)->folded;
+            if (name.size() > 1) trimmed[id] = intern(name.substr(0, name.size() - 1))->folded;
+        }
+        made = true;
+    }
+    int id = int(datatype.datatype);
+    if (id < 0 || id >= k_type_count) return false;
+    Symbol* spelling = word.word.symbol->folded;
+    return spelling == full[id] || (trimmed[id] && spelling == trimmed[id]);
 }
 
 bool switch_matches(const Value& a, const Value& b) {

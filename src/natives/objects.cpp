@@ -132,21 +132,20 @@ Value copy_field(const Value& v, Scope* prototype, Scope* target) {
     }
 }
 
-// The names go in first, all at once; copying a field reads no entry of the
-// target, so the values can follow one by one.
-void copy_prototype_fields(Scope* target, Scope* prototype) {
-    int32_t first = target->count;
-    scope_append_names(target, prototype);
-    for (int32_t i = 0; i < prototype->count; i++) {
-        Value copy = copy_field(prototype->values[i], prototype, target);
-        target->values[first + i] = copy;
-    }
-}
-
+// An object made from a prototype starts with the prototype's names (shared
+// with it until either changes them) and copies of its values; copying a
+// field reads no entry of the new object.
 Scope* new_object_scope(Scope* parent, Scope* prototype) {
-    int32_t capacity = prototype ? prototype->count + 8 : 16;
-    Scope* scope = scope_new(parent, capacity);
-    if (prototype) copy_prototype_fields(scope, prototype);
+    Scope* scope;
+    if (prototype) {
+        scope = scope_new_sharing_names(parent, prototype, prototype->count + 8);
+        for (int32_t i = 0; i < prototype->count; i++) {
+            Value copy = copy_field(prototype->values[i], prototype, scope);
+            scope->values[i] = copy;
+        }
+    } else {
+        scope = scope_new(parent, 16);
+    }
     scope_set(scope, self_symbol(), object_value(scope));
     return scope;
 }

@@ -199,6 +199,8 @@ class Decoder {
     [[noreturn]] static void bad() { raise_error("invalid", "boot image"); }
 
     uint64_t varint() {
+        // Most numbers of an image (ids, short lengths) take one byte.
+        if (m_at < m_end && *m_at < 0x80) return *m_at++;
         uint64_t n = 0;
         if (!read_varint(m_at, m_end, n)) bad();
         return n;
@@ -216,13 +218,30 @@ class Decoder {
         return at;
     }
 
+    // The series of an image are made in chunks of collector memory taken a
+    // few at a time: an image holds thousands of small series, and one
+    // allocation each was a tenth of a start. A chunk lives as long as any
+    // series in it (the collector follows pointers into an allocation).
+    Series* new_series(SeriesKind kind, int32_t length) {
+        size_t bytes = series_placed_bytes(kind, length);
+        if (bytes > k_chunk_bytes / 4) return series_new(kind, length);
+        if (bytes > m_chunk_left) {
+            m_chunk = static_cast<uint8_t*>(gc_alloc(k_chunk_bytes));
+            m_chunk_left = k_chunk_bytes;
+        }
+        Series* s = series_place(m_chunk, kind, length);
+        m_chunk += bytes;
+        m_chunk_left -= bytes;
+        return s;
+    }
+
     Series* read_series() {
         uint64_t kind = varint();
         uint64_t loaded = varint();
         uint64_t length = count();
         if (length > uint64_t(INT32_MAX - 1) || loaded > 1) bad();
         if (kind == uint64_t(SeriesKind::Values)) {
-            Series* s = series_new(SeriesKind::Values, int32_t(length));
+            Series* s = new_series(SeriesKind::Values, int32_t(length));
             Value* cells = series_values(s);
             for (uint64_t i = 0; i < length; i++) read_cell(cells[i]);
             s->length = int32_t(length);
@@ -230,7 +249,7 @@ class Decoder {
             return s;
         }
         if (kind != uint64_t(SeriesKind::Text) && kind != uint64_t(SeriesKind::Bytes)) bad();
-        Series* s = series_new(SeriesKind(kind), int32_t(length));
+        Series* s = new_series(SeriesKind(kind), int32_t(length));
         series_append_bytes(s, take(length), int64_t(length));
         s->loaded = int32_t(loaded);
         return s;
@@ -239,11 +258,11 @@ class Decoder {
     void read_cell(Value& v) {
         std::memset(&v, 0, sizeof v);
         uint8_t* bytes = reinterpret_cast<uint8_t*>(&v);
-        uint8_t type = *take(1);
-        if (type >= k_type_count) bad();
+        const uint8_t* head = take(2);
+        uint8_t type = head[0];
+        uint8_t header = head[1];
+        if (type >= k_type_count || header > 1) bad();
         bytes[0] = type;
-        uint8_t header = *take(1);
-        if (header > 1) bad();
         if (header) std::memcpy(bytes + 1, take(k_header_bytes - 1), k_header_bytes - 1);
         Type t = Type(type);
         if (is_word_type(t)) {
@@ -266,6 +285,9 @@ class Decoder {
     std::vector<Symbol*> m_symbols;
     Series** m_series = nullptr;
     uint64_t m_series_count = 0, m_series_made = 0;
+    static constexpr size_t k_chunk_bytes = 2032;
+    uint8_t* m_chunk = nullptr;
+    size_t m_chunk_left = 0;
 };
 
 }  // namespace

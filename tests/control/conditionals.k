@@ -20,5 +20,11 @@ print mold switch 3 [1 [a] 2 [b]]           ; expect: none
 print switch/default 3 [1 [a]] [5]          ; expect: 5
 print switch type? 1 [integer! ["int"]]     ; expect: int
 print switch type? 1 [integer ["int"]]      ; expect: int
+; a datatype matches a word of its name with or without the final !, in
+; any case, and no other word
+print switch type? 1x2 [integer! [1] PAIR! [2]]            ; expect: 2
+print switch type? "s" [str [1] String [2]]                ; expect: 2
+print switch type? 1.5 [decimal!! [1] decima [2] DECIMAL [3]] ; expect: 3
+print mold switch type? [] [paren! [1] block!! [2] lock [3]] ; expect: none
 print switch 2 [1 2 [12] 3 [3]]             ; expect: 12
 print mold switch 1 [1]                     ; expect: none

@@ -74,6 +74,27 @@ loop 10000 [inner: last inner]
 probe inner                     ; expect: [x]
 probe same? inner bottom        ; expect: false
 
+; an object made from a prototype and the prototype each gain fields of
+; their own afterwards, whichever gains one first; the same for an object
+; large enough to be indexed and a small one
+big: make object! [f1: 1 f2: 2 f3: 3 f4: 4 f5: 5 f6: 6 f7: 7 f8: 8 f9: 9 f10: 10 f11: 11 f12: 12 f13: 13 f14: 14]
+small: make object! [f1: 1]
+foreach proto reduce [big small] [
+    first-kid: make proto [f1: 100]
+    w: in proto 'proto-only set :w 2
+    second-kid: make proto []
+    w: in first-kid 'kid-only set :w 3
+    w: in second-kid 'kid-only set :w 4
+    probe reduce [
+        find words-of first-kid 'proto-only
+        find words-of proto 'kid-only
+        proto/proto-only second-kid/proto-only first-kid/kid-only second-kid/kid-only
+        proto/f1 first-kid/f1 (length? words-of first-kid) (length? words-of second-kid)
+    ]
+]
+; expect: [none none 2 2 3 4 1 100 15 16]
+; expect: [none none 2 2 3 4 1 100 2 3]
+
 ; construct is make object!; /with changes nothing
 c: construct [a: 1 + 2]
 probe c/a                       ; expect: 3

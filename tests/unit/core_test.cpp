@@ -83,6 +83,46 @@ TEST_F(CoreTest, LaterEntriesShadowEarlierOnesWithAndWithoutTheIndex) {
     }
 }
 
+// A scope made with another's names shares their arrays and index until one
+// of the two changes its names; whichever changes first, neither may then
+// see the other's new entries, below and above the size where the index
+// starts.
+TEST_F(CoreTest, ScopesSharingNamesKeepTheirChangesApart) {
+    for (int size : {3, 40}) {
+        for (bool source_first : {true, false}) {
+            Scope* source = scope_new(nullptr);
+            for (int i = 0; i < size; i++) {
+                std::string name = "w";
+                name += std::to_string(i);
+                scope_append(source, intern(name), integer_value(i));
+            }
+            Scope* shared = scope_new_sharing_names(nullptr, source, size + 8);
+            ASSERT_EQ(shared->count, size);
+            EXPECT_TRUE(is_none(*scope_find(shared, intern("w1"))));  // names only
+            *scope_find(shared, intern("w1")) = integer_value(-1);
+            EXPECT_EQ(scope_find(source, intern("w1"))->integer, 1);
+            for (int step = 0; step < 2; step++) {
+                if ((step == 0) == source_first)
+                    scope_append(source, intern("source-only"), integer_value(7));
+                else
+                    scope_append(shared, intern("shared-only"), integer_value(8));
+            }
+            std::string where = std::to_string(size) + (source_first ? " source" : " shared");
+            EXPECT_EQ(scope_find(source, intern("source-only"))->integer, 7) << where;
+            EXPECT_EQ(scope_find(shared, intern("shared-only"))->integer, 8) << where;
+            EXPECT_EQ(scope_find(source, intern("shared-only")), nullptr) << where;
+            EXPECT_EQ(scope_find(shared, intern("source-only")), nullptr) << where;
+            EXPECT_EQ(scope_find(shared, intern("w0"))->type, Type::None) << where;
+            // Cutting the source back leaves a scope made from it whole.
+            Scope* later = scope_new_sharing_names(nullptr, source, 0);
+            scope_truncate(source, 1);
+            EXPECT_EQ(scope_find(source, intern("source-only")), nullptr) << where;
+            ASSERT_NE(scope_find(later, intern("source-only")), nullptr) << where;
+            EXPECT_EQ(later->count, size + 1) << where;
+        }
+    }
+}
+
 TEST_F(CoreTest, CachedChainLookupsFollowNewEntriesAndTruncation) {
     Scope* root = scope_new(nullptr);
     Scope* inner = scope_new(root);
