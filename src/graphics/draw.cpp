@@ -692,19 +692,10 @@ class CoverageMask {
                     if (x < left) {
                         w += e.direction;  // only the winding reaches the mask
                     } else if (x < right) {
-                        int k = n++;  // an insertion sort that keeps ties in edge order
-                        for (; k > 0 && crossings[k - 1].x > x; --k)
-                            crossings[k] = crossings[k - 1];
-                        crossings[k] = {x, e.direction};
+                        insert_crossing(crossings, n, x, e.direction);
                     }
                 }
-                double at = left;
-                for (int k = 0; k < n; ++k) {
-                    if (w != 0) spans.add(at, crossings[k].x);
-                    w += crossings[k].direction;
-                    at = crossings[k].x;
-                }
-                if (w != 0) spans.add(at, right);
+                add_wound(spans, w, left, right, crossings, crossings + n);
             }
             spans.finish();
         }
@@ -750,14 +741,7 @@ class CoverageMask {
             Crossing* first = m_crossings.data() + start[j];
             Crossing* last = m_crossings.data() + end[j];
             sort_crossings(first, last);
-            int w = winding[j];
-            double from = double(m_box.x0);
-            for (const Crossing* c = first; c < last; ++c) {
-                if (w != 0) spans.add(from, c->x);
-                w += c->direction;
-                from = c->x;
-            }
-            if (w != 0) spans.add(from, double(m_box.x1));
+            add_wound(spans, winding[j], double(m_box.x0), double(m_box.x1), first, last);
         }
         spans.finish();
     }
@@ -1005,19 +989,10 @@ class CoverageMask {
                     if (x < left) {
                         w += chains[c].direction;  // only the winding reaches the mask
                     } else if (x < right) {
-                        int m = n++;
-                        for (; m > 0 && crossings[m - 1].x > x; --m)
-                            crossings[m] = crossings[m - 1];
-                        crossings[m] = {x, chains[c].direction};
+                        insert_crossing(crossings, n, x, chains[c].direction);
                     }
                 }
-                double at = left;
-                for (int k = 0; k < n; ++k) {
-                    if (w != 0) spans.add(at, crossings[k].x);
-                    w += crossings[k].direction;
-                    at = crossings[k].x;
-                }
-                if (w != 0) spans.add(at, right);
+                add_wound(spans, w, left, right, crossings, crossings + n);
             }
             spans.finish();
         }
@@ -1059,6 +1034,29 @@ class CoverageMask {
                             double right) {
         int side = (a.x < left && b.x < left) ? -1 : (a.x >= right && b.x >= right) ? 1 : 0;
         return {a.x, a.y, b.x - a.x, b.y - a.y, lower, 0, side};
+    }
+
+    // Puts a crossing among the sorted crossings[0, n), after those of the
+    // same x (ties keep the order their edges came in).
+    static void insert_crossing(Crossing* crossings, int& n, double x, int direction) {
+        int k = n++;
+        for (; k > 0 && crossings[k - 1].x > x; --k) crossings[k] = crossings[k - 1];
+        crossings[k] = {x, direction};
+    }
+
+    // Adds one sub-scanline's spans where the winding is not zero: from
+    // `left` with winding `w`, through the sorted crossings, to `right`.
+    // `first` is null when there are none (an empty vector's data).
+    template <typename Spans>
+    static void add_wound(Spans& spans, int w, double left, double right, const Crossing* first,
+                          const Crossing* last) {
+        double at = left;
+        for (const Crossing* c = first; c < last; ++c) {
+            if (w != 0) spans.add(at, c->x);
+            w += c->direction;
+            at = c->x;
+        }
+        if (w != 0) spans.add(at, right);
     }
 
     // `first` is null when there are no crossings (an empty vector's data).
