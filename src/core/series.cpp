@@ -35,18 +35,14 @@ constexpr size_t k_joined_storage_max = 64;
 Series* series_new(SeriesKind kind, int32_t capacity) {
     if (capacity < 1) capacity = 1;
     size_t bytes = storage_bytes(kind, capacity);
-    Series* s;
     if (bytes <= k_joined_storage_max) {
         // A small series (a formed number, a word's text, a short block)
         // costs one allocation: its first storage follows the header, and
         // growth moves the elements to storage of their own.
-        auto* block = static_cast<uint8_t*>(gc_alloc(sizeof(Series) + bytes));
-        s = new (block) Series();
-        s->data = block + sizeof(Series);
-    } else {
-        s = gc_new<Series>();
-        s->data = allocate_storage(kind, capacity);
+        return series_place(gc_alloc(sizeof(Series) + bytes), kind, capacity);
     }
+    Series* s = gc_new<Series>();
+    s->data = allocate_storage(kind, capacity);
     s->kind = kind;
     s->capacity = capacity;
     if (kind == SeriesKind::Text) series_bytes(s)[0] = 0;

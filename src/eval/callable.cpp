@@ -481,43 +481,77 @@ bool refinement_follows(const Value& block, int32_t position) {
            series_values(block.series)[position].type == Type::Refinement;
 }
 
-// The refinements of a call: those a path handed over (`pending`, as
-// indices into the callable's refinements, in the path's order), then
-// those written after the positional arguments, which `slots` already
-// holds. Fills their slots and makes the call.
+// Fills a call's slots for its positional arguments, each evaluated
+// straight into its slot, and sets the rest to none: the slots of a short
+// spec, kept on the caller's frame.
+inline void gather_small_slots(Callable* c, const Value& block, int32_t& position, Value* slots,
+                               int total) {
+    int32_t n = c->arg_count < total ? c->arg_count : total;
+    for (int32_t i = 0; i < n; i++)
+        new (&slots[i]) Value(fetch_by_kind(c->args[i].kind, block, position));
+    for (int32_t i = n; i < total; i++) slots[i] = none_value();
+}
+
+// Marks refinement `r` given (`marked`: one bit per refinement, at most 64)
+// and fills its arguments' slots: by their kinds when the refinement is
+// written after the positional arguments, as expressions when a path
+// handed it over.
+inline void fill_refinement(Callable* c, int32_t r, bool by_kind, const Value& block,
+                            int32_t& position, Value* slots, int total, uint64_t& marked) {
+    const RefinementSpec& ref = c->refinements[r];
+    marked |= uint64_t(1) << r;
+    for (int32_t a = 0; a < ref.arg_count; a++) {
+        int32_t slot = ref.slot + 1 + a;
+        Value v = by_kind
+                      ? fetch_by_kind(c->refinement_args[ref.first_arg + a].kind, block, position)
+                      : eval_expr(block, position);
+        if (slot < total) slots[slot] = v;
+    }
+}
+
+// Fills the refinements a path handed over (`pending`, as indices into the
+// callable's refinements, in the path's order; one named twice is filled
+// once) and gives their bits.
+inline uint64_t fill_pending_refinements(Callable* c, const uint8_t* pending, int pending_count,
+                                         const Value& block, int32_t& position, Value* slots,
+                                         int total) {
+    uint64_t marked = 0;
+    for (int p = 0; p < pending_count; p++)
+        if (!((marked >> pending[p]) & 1))
+            fill_refinement(c, pending[p], false, block, position, slots, total, marked);
+    return marked;
+}
+
+// Sets the refinement slots of a call: true for those `marked`, none for
+// the rest.
+inline void set_refinement_slots(Callable* c, Value* slots, int total, uint64_t marked) {
+    for (int32_t r = 0; r < c->refinement_count; r++)
+        if (c->refinements[r].slot < total)
+            slots[c->refinements[r].slot] = (marked >> r) & 1 ? logic_value(true) : none_value();
+}
+
+inline Value call_with_slots(Callable* c, Value* slots, int total) {
+    return c->is_native ? call_native(c, slots, total) : call_callable(c, slots, total);
+}
+
+// The refinements written after the positional arguments, which `slots`
+// already holds, with those already `marked` (handed over by a path) kept.
+// Fills their slots and makes the call.
 __attribute__((noinline)) Value refinements_and_call(Callable* c, const Value& block,
                                                      int32_t& position, Value* slots, int total,
-                                                     const uint8_t* pending, int pending_count,
-                                                     uint64_t marked = 0) {
-    // `marked`: one bit per refinement already filled (at most 64).
-    auto is_marked = [&](int32_t r) { return (marked >> r) & 1; };
-    auto fill_refinement = [&](int32_t r, bool by_kind) {
-        const RefinementSpec& ref = c->refinements[r];
-        marked |= uint64_t(1) << r;
-        for (int32_t a = 0; a < ref.arg_count; a++) {
-            int32_t slot = ref.slot + 1 + a;
-            Value v =
-                by_kind ? fetch_by_kind(c->refinement_args[ref.first_arg + a].kind, block, position)
-                        : eval_expr(block, position);
-            if (slot < total) slots[slot] = v;
-        }
-    };
-    for (int p = 0; p < pending_count; p++)
-        if (!is_marked(pending[p])) fill_refinement(pending[p], false);
+                                                     uint64_t marked) {
     int32_t length = block.series ? block.series->length : 0;
     while (c->refinement_count > 0 && position < length) {
         const Value& v = series_values(block.series)[position];
         if (v.type != Type::Refinement) break;
         int32_t found = -1;
         for (int32_t r = 0; r < c->refinement_count; r++)
-            if (c->refinements[r].name == v.word.symbol && !is_marked(r)) found = r;
+            if (c->refinements[r].name == v.word.symbol && !((marked >> r) & 1)) found = r;
         if (found < 0) break;
         position++;
-        fill_refinement(found, true);
+        fill_refinement(c, found, true, block, position, slots, total, marked);
     }
-    for (int32_t r = 0; r < c->refinement_count; r++)
-        if (c->refinements[r].slot < total)
-            slots[c->refinements[r].slot] = is_marked(r) ? logic_value(true) : none_value();
+    set_refinement_slots(c, slots, total, marked);
     return call_callable(c, slots, total);
 }
 
@@ -550,35 +584,23 @@ __attribute__((noinline)) Value gather_all_and_call(Callable* c, const Value& bl
     int pending_count = take_pending_refinements(c, pending);
     int total = c->slot_total;
     if (total <= k_small_call && !c->is_routine) {
-        // A path with refinements to a short spec: the slots fit this frame,
-        // and the path's refinements are filled here.
+        // A path with refinements to a short spec: the slots fit this frame.
         Value slots[k_small_call];
-        int32_t n = c->arg_count < total ? c->arg_count : total;
-        for (int32_t i = 0; i < n; i++)
-            new (&slots[i]) Value(fetch_by_kind(c->args[i].kind, block, position));
-        for (int32_t i = n; i < total; i++) slots[i] = none_value();
-        uint64_t marked = 0;
-        for (int p = 0; p < pending_count; p++) {
-            int32_t r = pending[p];
-            if ((marked >> r) & 1) continue;
-            marked |= uint64_t(1) << r;
-            const RefinementSpec& ref = c->refinements[r];
-            for (int32_t a = 0; a < ref.arg_count; a++) {
-                int32_t slot = ref.slot + 1 + a;
-                Value v = eval_expr(block, position);
-                if (slot < total) slots[slot] = v;
-            }
-            if (ref.slot < total) slots[ref.slot] = logic_value(true);
-        }
+        gather_small_slots(c, block, position, slots, total);
+        uint64_t marked =
+            fill_pending_refinements(c, pending, pending_count, block, position, slots, total);
         if (refinement_follows(block, position))
-            return refinements_and_call(c, block, position, slots, total, nullptr, 0, marked);
-        return c->is_native ? call_native(c, slots, total) : call_callable(c, slots, total);
+            return refinements_and_call(c, block, position, slots, total, marked);
+        set_refinement_slots(c, slots, total, marked);
+        return call_with_slots(c, slots, total);
     }
     Value* slots = static_cast<Value*>(alloca(sizeof(Value) * size_t(total ? total : 1)));
     std::memset(static_cast<void*>(slots), 0, sizeof(Value) * size_t(total ? total : 1));
     for (int32_t i = 0; i < c->arg_count && i < total; i++)
         slots[i] = fetch_by_kind(c->args[i].kind, block, position);
-    return refinements_and_call(c, block, position, slots, total, pending, pending_count);
+    uint64_t marked =
+        fill_pending_refinements(c, pending, pending_count, block, position, slots, total);
+    return refinements_and_call(c, block, position, slots, total, marked);
 }
 
 }  // namespace
@@ -588,21 +610,16 @@ Value gather_and_call(Callable* c, const Value& block, int32_t& position) {
         g_pending_refinement_count = 0;
         return gather_special(c, block, position);
     }
-    int pending_count = g_pending_refinement_count;
     int total = c->slot_total;
     // The common case: no refinements handed over by a path and room enough
     // on this frame. Refinement slots stay none unless refinements follow
     // the arguments.
-    if (pending_count == 0 && total <= k_small_call && !c->is_routine) {
+    if (g_pending_refinement_count == 0 && total <= k_small_call && !c->is_routine) {
         Value slots[k_small_call];
-        int32_t n = c->arg_count < total ? c->arg_count : total;
-        // Each argument is evaluated straight into its slot.
-        for (int32_t i = 0; i < n; i++)
-            new (&slots[i]) Value(fetch_by_kind(c->args[i].kind, block, position));
-        for (int32_t i = n; i < total; i++) slots[i] = none_value();
+        gather_small_slots(c, block, position, slots, total);
         if (c->refinement_count > 0 && refinement_follows(block, position))
-            return refinements_and_call(c, block, position, slots, total, nullptr, 0);
-        return c->is_native ? call_native(c, slots, total) : call_callable(c, slots, total);
+            return refinements_and_call(c, block, position, slots, total, 0);
+        return call_with_slots(c, slots, total);
     }
     return gather_all_and_call(c, block, position);
 }

@@ -378,13 +378,6 @@ __attribute__((noinline)) Value eval_path(Series* s, const Value* head, const Va
     Value scratch;
     if (elements[0].type == Type::Word) {
         if (!head) raise_error("not-defined", elements[0].word.symbol->name);
-        if (head->type == Type::Object && length == 2 && elements[1].type == Type::Word) {
-            if (const Value* field = scope_find(head->object, elements[1].word.symbol)) {
-                if (!(is_function_type(field->type) && field->callable)) return *field;
-                take_refinements(elements, 2, length);
-                return gather_and_call(field->callable, block, position);
-            }
-        }
     } else {
         head = path_head(elements[0], scratch);
     }
@@ -698,20 +691,29 @@ __attribute__((noinline)) Value active_term(const Value& cell, const Value& bloc
         // These read the cell before they evaluate anything.
         case Type::Path: {
             // The commonest paths are taken here: a word naming an object
-            // and a word naming a field that holds no function (read in
-            // place), and a word naming a function, with refinements.
+            // and a word naming one of its fields (read in place, or called
+            // when it holds a function), and a word naming a function, with
+            // refinements. The general walk takes the rest, with the head
+            // word's value already looked up.
             Series* s = cell.series;
             const Value* head = nullptr;
             if (s && s->length > 0 && series_values(s)[0].type == Type::Word) {
                 const Value* elements = series_values(s);
                 head = lookup_word_inline(elements[0]);
+                const Value* called = nullptr;
+                int32_t refinements_from = 1;
                 if (head && head->type == Type::Object && s->length == 2 &&
                     elements[1].type == Type::Word) {
                     const Value* field = scope_find(head->object, elements[1].word.symbol);
                     if (field && !(is_function_type(field->type) && field->callable)) return *field;
+                    called = field;
+                    refinements_from = 2;
                 } else if (head && is_function_type(head->type) && head->callable) {
-                    take_refinements(elements, 1, s->length);
-                    return gather_and_call(head->callable, block, position);
+                    called = head;
+                }
+                if (called) {
+                    take_refinements(elements, refinements_from, s->length);
+                    return gather_and_call(called->callable, block, position);
                 }
             }
             return eval_path(s, head, block, position);
