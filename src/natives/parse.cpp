@@ -369,6 +369,18 @@ bool match_repeat(const Matcher& m, Series* rules, int32_t operand, int32_t& pos
     Value literal;
     bool plain = plain_literal(rule_at(rules, operand), literal);
     int32_t count = 0;
+    if (plain && !m.is_block && literal.type == Type::Bitset) {
+        // A charset over text, as tokenizers use it: the same passes as the
+        // general loop below, with the byte tested in place.
+        while (take_loop_pass()) {
+            m.skip_white(pos);
+            if (pos >= m.tail() || !bitset_has(literal, m.bytes()[pos])) break;
+            pos++;
+            count++;
+            if (kind == Keyword::Opt) break;
+        }
+        return count > 0 || kind != Keyword::Some;
+    }
     while (take_loop_pass()) {
         m.skip_white(pos);
         int32_t before = pos;
