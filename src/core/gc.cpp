@@ -2,6 +2,7 @@
 #include "core/gc.h"
 
 #include <gc/gc.h>
+#include <gc/gc_mark.h>
 #include <sys/mman.h>
 
 #include <cstdint>
@@ -114,6 +115,19 @@ void* gc_alloc(size_t bytes) {
 
 void* gc_alloc_bytes(size_t bytes) {
     void* p = GC_MALLOC_ATOMIC(bytes ? bytes : 1);
+    if (!p) out_of_memory(bytes);
+    return p;
+}
+
+// Scanned memory the collector does not clear: a kind of its own, scanned
+// whole like the collector's normal kind. Only large blocks take it; for
+// small ones the cleared kind's inline path costs less than the clearing.
+constexpr size_t k_uncleared_from = 4096;
+
+void* gc_alloc_uncleared(size_t bytes) {
+    if (bytes < k_uncleared_from) return gc_alloc(bytes);
+    static const int kind = int(GC_new_kind(GC_new_free_list(), GC_DS_LENGTH, 1, 0));
+    void* p = GC_generic_malloc(bytes, kind);
     if (!p) out_of_memory(bytes);
     return p;
 }

@@ -22,6 +22,9 @@ void gc_init();
 [[noreturn]] void gc_out_of_memory(size_t bytes);
 // Zeroed, scanned memory.
 void* gc_alloc(size_t bytes);
+// Scanned memory that is not zeroed: the caller writes every word of it
+// (pointers or zeros) before it allocates again.
+void* gc_alloc_uncleared(size_t bytes);
 // Zeroed? No: pointer-free memory; callers initialise it themselves.
 void* gc_alloc_bytes(size_t bytes);
 void* gc_realloc(void* old, size_t bytes);

@@ -64,6 +64,11 @@ Series* series_place(void* memory, SeriesKind kind, int32_t capacity) {
     return s;
 }
 
+// The storage moves to a block twice as large (or more, to fit `needed`).
+// Every byte of the new block is written once: the elements by the copy, a
+// value series' room past them with zeros (so the collector, which scans the
+// whole block, finds no stale pointers there), a text's terminator; bytes
+// of other room are left as they come.
 void series_grow(Series* s, int64_t needed) {
     if (s->capacity >= needed) return;
     // Lengths are 32-bit: a series that would pass that is out of memory.
@@ -71,22 +76,19 @@ void series_grow(Series* s, int64_t needed) {
     int64_t c = s->capacity;
     while (c < needed) c *= 2;
     if (c > INT32_MAX - 1) c = INT32_MAX - 1;
-    void* fresh = allocate_storage(s->kind, c);
-    std::memcpy(fresh, s->data, storage_bytes(s->kind, s->length));
+    size_t used = storage_bytes(s->kind, s->length);
+    size_t bytes = storage_bytes(s->kind, c);
+    void* fresh;
+    if (s->kind == SeriesKind::Values) {
+        fresh = gc_alloc_uncleared(bytes);
+        std::memcpy(fresh, s->data, used);
+        std::memset(static_cast<uint8_t*>(fresh) + used, 0, bytes - used);
+    } else {
+        fresh = gc_alloc_bytes(bytes);
+        std::memcpy(fresh, s->data, used);
+    }
     s->data = fresh;
     s->capacity = int32_t(c);
-    terminate(s);
-}
-
-int32_t series_append_value(Series* s, const Value& v) {
-    series_ensure(s, int64_t(s->length) + 1);
-    series_values(s)[s->length] = v;
-    return s->length++;
-}
-
-void series_append_byte(Series* s, uint8_t b) {
-    series_ensure(s, int64_t(s->length) + 1);
-    series_bytes(s)[s->length++] = b;
     terminate(s);
 }
 

@@ -72,8 +72,26 @@ inline Value* series_at(Series* s, int32_t position) {
     return series_values(s) + position;
 }
 
-int32_t series_append_value(Series* s, const Value& v);
-void series_append_byte(Series* s, uint8_t b);
+// One cell or byte at the tail: inline, since the natives and the scanner
+// append one at a time in their loops. A cell that lives in the series' own
+// storage is copied before growth moves it.
+inline int32_t series_append_value(Series* s, const Value& v) {
+    if (s->length >= s->capacity) [[unlikely]] {
+        Value copy = v;
+        series_grow(s, int64_t(s->length) + 1);
+        series_values(s)[s->length] = copy;
+        return s->length++;
+    }
+    series_values(s)[s->length] = v;
+    return s->length++;
+}
+inline void series_append_byte(Series* s, uint8_t b) {
+    if (s->length >= s->capacity) [[unlikely]]
+        series_grow(s, int64_t(s->length) + 1);
+    uint8_t* bytes = series_bytes(s);
+    bytes[s->length++] = b;
+    if (s->kind == SeriesKind::Text) bytes[s->length] = 0;
+}
 void series_append_bytes(Series* s, const void* bytes, int64_t count);
 void series_append_text(Series* s, const char* text);
 void series_insert_value(Series* s, int32_t position, const Value& v);

@@ -37,8 +37,10 @@ bool limit_reached(int64_t passes) {
     return (limit != 0 && (limit < 0 || passes >= limit)) || !take_loop_pass();
 }
 
-// Loop words are assigned like `set`, but a new word lands in the current scope.
-void set_loop_word(const Value& word, const Value& v) {
+// Loop words are assigned like `set`, but a new word lands in the current
+// scope. In line: the loops call it on every pass, and the cached chain
+// lookup usually finds the cell at once.
+[[gnu::always_inline]] inline void set_loop_word(const Value& word, const Value& v) {
     if (!is_word_type(word.type)) return;
     Scope* start = word.word.binding ? word.word.binding : g_current_scope;
     if (Value* slot = scope_find_chain(start, word.word.symbol)) {
@@ -308,19 +310,11 @@ void native_for(Value& out, Value* args, int) {
     }
 }
 
-void native_foreach(Value& out, Value* args, int) {
-    out = none_value();
-    const Value& words = args[0];
+// The passes of `foreach` with its words in `word_list`: one char of a
+// string to the first word per pass, or as many cells of a block as there
+// are words (none past the tail).
+void foreach_passes(Value& out, const Value* word_list, int word_count, Value* args) {
     Value data = args[1];
-    Value word_list[32];
-    int word_count = 0;
-    if (words.type == Type::Block) {
-        for (int32_t i = clamped_index(words); i < words.series->length && word_count < 32; i++)
-            word_list[word_count++] = series_values(words.series)[i];
-    } else {
-        word_list[word_count++] = words;
-    }
-    if (word_count == 0) return;
     bool text = data.type == Type::String;
     if (!text && !is_block_type(data.type)) return;
     int32_t position = clamped_index(data);
@@ -328,6 +322,9 @@ void native_foreach(Value& out, Value* args, int) {
         if (limit_reached(pass)) return;
         if (text) {
             set_loop_word(word_list[0], char_value(series_bytes(data.series)[position]));
+            position++;
+        } else if (word_count == 1) {
+            set_loop_word(word_list[0], series_values(data.series)[position]);
             position++;
         } else {
             for (int w = 0; w < word_count; w++) {
@@ -341,6 +338,22 @@ void native_foreach(Value& out, Value* args, int) {
         out = run_body(args[2]);
         if (loop_should_end()) return;
     }
+}
+
+void native_foreach(Value& out, Value* args, int) {
+    out = none_value();
+    const Value& words = args[0];
+    if (words.type != Type::Block) {
+        foreach_passes(out, &words, 1, args);
+        return;
+    }
+    // The words of a block are read once, before the first pass.
+    Value word_list[32];
+    int word_count = 0;
+    for (int32_t i = clamped_index(words); i < words.series->length && word_count < 32; i++)
+        word_list[word_count++] = series_values(words.series)[i];
+    if (word_count == 0) return;
+    foreach_passes(out, word_list, word_count, args);
 }
 
 bool walkable(const Value& v) {

@@ -62,9 +62,12 @@ constexpr KeywordName k_keyword_names[] = {
 // Keywords are spelled exactly (case matters), so they are compared by
 // interned symbol rather than by folded name. Every rule element is asked
 // whether it is a keyword, so the symbols sit in a small open-addressed
-// table indexed by the symbol's own hash: one or two probes answer.
+// table indexed by the symbol's own hash. Most words asked about are not
+// keywords (the rules' own words, `letter`, `digit`), and such a word's
+// search ends at the first empty slot: the table is kept sparse so that
+// nearly every one is answered by its first probe.
 struct KeywordTable {
-    static constexpr uint32_t k_slots = 64;  // a power of two, well above the keyword count
+    static constexpr uint32_t k_slots = 256;  // a power of two, many times the keyword count
     Symbol* symbols[k_slots] = {};
     Keyword keywords[k_slots] = {};
 
@@ -366,6 +369,18 @@ bool match_repeat(const Matcher& m, Series* rules, int32_t operand, int32_t& pos
     Value literal;
     bool plain = plain_literal(rule_at(rules, operand), literal);
     int32_t count = 0;
+    if (plain && !m.is_block && literal.type == Type::Bitset) {
+        // A charset over text, as tokenizers use it: the same passes as the
+        // general loop below, with the byte tested in place.
+        while (take_loop_pass()) {
+            m.skip_white(pos);
+            if (pos >= m.tail() || !bitset_has(literal, m.bytes()[pos])) break;
+            pos++;
+            count++;
+            if (kind == Keyword::Opt) break;
+        }
+        return count > 0 || kind != Keyword::Some;
+    }
     while (take_loop_pass()) {
         m.skip_white(pos);
         int32_t before = pos;

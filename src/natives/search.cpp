@@ -164,7 +164,14 @@ namespace {
 // ---- equality natives -----------------------------------------------------------------
 
 void native_equal_q(Value& result, Value* args, int) {
-    result = logic_value(values_equal(args[0], args[1], false));
+    const Value& a = args[0];
+    const Value& b = args[1];
+    // Chars and integers, what loops compare most, without the general switch.
+    if (a.type == b.type && (a.type == Type::Char || a.type == Type::Integer)) {
+        result = logic_value(a.type == Type::Char ? a.ch == b.ch : a.integer == b.integer);
+        return;
+    }
+    result = logic_value(values_equal(a, b, false));
 }
 
 void native_not_equal_q(Value& result, Value* args, int) {

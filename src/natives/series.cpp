@@ -159,22 +159,35 @@ ByteSpan formed_span(const Value& v) {
     return {series_bytes(text.series), int64_t(text.series->length)};
 }
 
-// What a text target receives for `v`: a text value's characters from its
-// position, a char its byte, anything else its formed text. `scratch` holds
-// the byte of a char.
-ByteSpan text_of(const Value& v, uint8_t& scratch) {
-    if (is_text_type(v.type) && v.series) return series_span(v);
+// Room for what a scalar gives a byte series without a string of its own:
+// a char's byte, a number's formed text.
+struct Scratch {
+    char text[k_number_text_max];
+};
+
+ByteSpan scalar_span(const Value& v, Scratch& scratch) {
     if (v.type == Type::Char) {
-        scratch = v.ch;
-        return {&scratch, 1};
+        scratch.text[0] = char(v.ch);
+        return {reinterpret_cast<const uint8_t*>(scratch.text), 1};
     }
+    if (v.type == Type::Integer || v.type == Type::Decimal)
+        return {reinterpret_cast<const uint8_t*>(scratch.text),
+                int64_t(number_text(scratch.text, v))};
     return formed_span(v);
+}
+
+// What a text target receives for `v`: a text value's characters from its
+// position, a char its byte, anything else its formed text (a number's is
+// written into `scratch`).
+ByteSpan text_of(const Value& v, Scratch& scratch) {
+    if (is_text_type(v.type) && v.series) return series_span(v);
+    return scalar_span(v, scratch);
 }
 
 // What a binary target receives: binary, string, file, url, email and tag
 // values give their bytes from their position, a char its code, anything
 // else (an issue included) its formed text.
-ByteSpan bytes_of(const Value& v, uint8_t& scratch) {
+ByteSpan bytes_of(const Value& v, Scratch& scratch) {
     switch (v.type) {
         case Type::Binary:
         case Type::String:
@@ -184,10 +197,9 @@ ByteSpan bytes_of(const Value& v, uint8_t& scratch) {
         case Type::Tag:
             if (v.series) return series_span(v);
             break;
-        case Type::Char: scratch = v.ch; return {&scratch, 1};
         default: break;
     }
-    return formed_span(v);
+    return scalar_span(v, scratch);
 }
 
 // The formed texts of a block's elements from its position, with nothing
@@ -196,7 +208,7 @@ std::string joined_text_of(const Value& block) {
     std::string text;
     if (!block.series) return text;
     for (int32_t i = clamped_index(block); i < block.series->length; i++) {
-        uint8_t scratch;
+        Scratch scratch;
         ByteSpan piece = text_of(series_values(block.series)[i], scratch);
         text.append(reinterpret_cast<const char*>(piece.data), size_t(piece.length));
     }
@@ -468,6 +480,20 @@ void native_last(Value& result, Value* args, int) {
 void native_pick(Value& result, Value* args, int) {
     const Value& v = args[0];
     const Value& index = args[1];
+    // The commonest picks: an integer index into a string or a block.
+    if ((v.type == Type::String || v.type == Type::Block) && index.type == Type::Integer &&
+        v.series) {
+        Series* s = v.series;
+        int32_t from = clamped_index(v);
+        int64_t n = index.integer;
+        if (n < 1 || n > s->length - from)
+            result = none_value();
+        else if (v.type == Type::String)
+            result = char_value(series_bytes(s)[from + n - 1]);
+        else
+            result = series_values(s)[from + n - 1];
+        return;
+    }
     if (v.type == Type::Object) {
         Value* field = nullptr;
         if (is_word_type(index.type) && v.object) field = scope_find(v.object, index.word.symbol);
@@ -604,7 +630,7 @@ Value insert_into(const Value& target, const Value& v, bool only, int64_t count)
         return series_value(target.type, s,
                             insert_repeated(s, position, cells.cells, cells.length, count));
     }
-    uint8_t scratch;
+    Scratch scratch;
     if (is_text_type(target.type)) {
         if (v.type == Type::Block) {
             std::string text = joined_text_of(v);
@@ -636,46 +662,62 @@ void native_insert(Value& result, Value* args, int) {
     result = insert_into(target, args[1], has_refinement(args, "only"), dup_count(args));
 }
 
+// Everything `append` puts in other than by its shortcuts: `v` goes in at
+// the tail as `insert` would put it there.
+void append_general(const Value& target, const Value& v, Value* args) {
+    Value at_tail = target;
+    at_tail.index = target.series->length;
+    // /only changes only what a block target receives of a block.
+    bool only = v.type == Type::Block && is_block_type(target.type) && has_refinement(args, "only");
+    insert_into(at_tail, v, only, 1);
+}
+
 // `append` as a running system has it: the value goes in exactly as `insert`
 // would put it at the tail (a block into text gives its elements' texts with
 // nothing between them; /only inserts a block as one value), and the result
 // is the series at its head.
 void native_append(Value& result, Value* args, int) {
     const Value& target = args[0];
+    const Value& v = args[1];
+    Series* s = target.series;
+    // The commonest appends: a char, a text (another series) or a number to
+    // a string, one value to a block.
+    if (target.type == Type::String && s) {
+        if (v.type == Type::Char) {
+            check_room(s, 1);
+            series_append_byte(s, v.ch);
+        } else if (is_text_type(v.type) && v.series && v.series != s) {
+            int32_t from = clamped_index(v);
+            int64_t length = v.series->length - from;
+            check_room(s, length);
+            series_append_bytes(s, series_bytes(v.series) + from, length);
+        } else if (v.type == Type::Integer || v.type == Type::Decimal) {
+            Scratch scratch;
+            size_t length = number_text(scratch.text, v);
+            check_room(s, int64_t(length));
+            series_append_bytes(s, scratch.text, int64_t(length));
+        } else {
+            append_general(target, v, args);
+        }
+        result = target;
+        result.index = 0;
+        return;
+    }
+    if (target.type == Type::Block && s && v.type != Type::Block) {
+        check_room(s, 1);
+        series_append_value(s, v);
+        result = target;
+        result.index = 0;
+        return;
+    }
     result = target;
-    if (!target.series || (!is_editable_type(target.type) && target.type != Type::Paren)) {
+    if (!s || (!is_editable_type(target.type) && target.type != Type::Paren)) {
         if (const TypeOps* ops = type_ops(target.type); ops && ops->insert)
-            result = ops->insert(target, args[1], true);
+            result = ops->insert(target, v, true);
         return;
     }
     result.index = 0;
-    // The commonest appends: a char or a text (another series) to a text,
-    // one value to a block.
-    Series* s = target.series;
-    const Value& v = args[1];
-    if (v.type == Type::Char && is_text_type(target.type)) {
-        check_room(s, 1);
-        series_append_byte(s, v.ch);
-        return;
-    }
-    if (is_text_type(v.type) && v.series && v.series != s && is_text_type(target.type)) {
-        int32_t from = clamped_index(v);
-        int64_t length = v.series->length - from;
-        check_room(s, length);
-        series_append_bytes(s, series_bytes(v.series) + from, length);
-        return;
-    }
-    if (v.type != Type::Block && is_block_type(target.type)) {
-        check_room(s, 1);
-        series_append_value(s, v);
-        return;
-    }
-    Value at_tail = target;
-    at_tail.index = target.series->length;
-    // /only changes only what a block target receives of a block.
-    bool only =
-        args[1].type == Type::Block && is_block_type(target.type) && has_refinement(args, "only");
-    insert_into(at_tail, args[1], only, 1);
+    append_general(target, v, args);
 }
 
 // How many elements `change` replaces: 1, or what /part says (never below 0).
@@ -710,7 +752,7 @@ void native_change(Value& result, Value* args, int) {
         return;
     }
     std::string text;
-    uint8_t scratch;
+    Scratch scratch;
     ByteSpan bytes;
     if (v.type == Type::Block) {
         text = joined_text_of(v);

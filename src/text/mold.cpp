@@ -123,7 +123,7 @@ void put_symbol(Series* out, const Symbol* symbol) {
 // "%.15g", with ".0" added to whole numbers and the exponent written with
 // a sign and at least three digits (1e20 is 1e+020), into `buffer`; returns
 // the text's length.
-constexpr size_t k_decimal_text_max = 40;
+constexpr size_t k_decimal_text_max = k_number_text_max;
 size_t decimal_text(char (&buffer)[k_decimal_text_max], double d) {
     if (std::isnan(d)) {
         std::memcpy(buffer, "nan", 3);
@@ -657,15 +657,24 @@ void mold_into(Series* out, const Value& v, bool mold) {
     }
 }
 
+size_t number_text(char (&buffer)[k_number_text_max], const Value& v) {
+    if (v.type == Type::Integer)
+        return size_t(std::to_chars(buffer, buffer + 24, v.integer).ptr - buffer);
+    if (v.type == Type::Decimal) return decimal_text(buffer, v.decimal);
+    return 0;
+}
+
 Value mold_value(const Value& v, bool mold) {
-    // Numbers are written once and take a string of their own length.
-    if (v.type == Type::Integer) {
-        char buffer[24];
-        return make_string(buffer, integer_text(buffer, v.integer));
-    }
-    if (v.type == Type::Decimal) {
-        char buffer[k_decimal_text_max];
-        return make_string(buffer, decimal_text(buffer, v.decimal));
+    // Numbers are written once and take a string of their own length,
+    // which for any integer shares one allocation with its header.
+    if (v.type == Type::Integer || v.type == Type::Decimal) {
+        char buffer[k_number_text_max];
+        size_t length = number_text(buffer, v);
+        Series* s = series_new(SeriesKind::Text, int32_t(length));
+        std::memcpy(series_bytes(s), buffer, length);
+        s->length = int32_t(length);
+        series_bytes(s)[length] = 0;
+        return series_value(Type::String, s);
     }
     MoldScope guard;
     if (g_mold.depth == 0) {

@@ -47,6 +47,11 @@ void enbase_into(Series* target, const uint8_t* bytes, int64_t length, int base)
 // Nesting past the molder's limit raises "stack-overflow".
 Value mold_value(const Value& v, bool mold);
 void mold_into(Series* target, const Value& v, bool mold);
+// Room for the text of any integer or decimal.
+constexpr size_t k_number_text_max = 40;
+// The text an integer or a decimal forms to (and molds to), written into
+// `buffer` without allocating; returns its length, 0 for any other value.
+size_t number_text(char (&buffer)[k_number_text_max], const Value& v);
 // Form-mode text of a value (zero-terminated, in collector memory).
 const char* form_text(const Value& v);
 // Molded text (zero-terminated).

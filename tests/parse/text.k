@@ -181,6 +181,28 @@ check "bitset" parse "aei" [some vowel]
 ; expect: bitset true
 check "bitset case" parse "A" [vowel]
 ; expect: bitset case false
+; a repeated charset: how far each repetition takes the input, blanks
+; skipped between characters unless /all
+check "some vowels" parse "aeib" [some vowel "b"]
+; expect: some vowels true
+check "some none" parse "b" [some vowel "b"]
+; expect: some none false
+check "any none" parse "b" [any vowel "b"]
+; expect: any none true
+check "opt one" parse "aab" [opt vowel "ab"]
+; expect: opt one true
+check "some to end" parse "aeiou" [some vowel end]
+; expect: some to end true
+check "some empty" parse "" [some vowel]
+; expect: some empty false
+check "blanks skipped" parse "a e  i" [some vowel]
+; expect: blanks skipped true
+check "blanks kept" parse/all "a e" [some vowel]
+; expect: blanks kept false
+check "stops before" parse/all "aex" [some vowel here: (stop: index? here) skip]
+; expect: stops before true
+print stop
+; expect: 3
 
 ; words: blocks are sub-rules, literals stand for themselves
 greeting: ["hello" | "hi"]

@@ -36,6 +36,13 @@ print mold pick "abc" 2             ; expect: #"b"
 print mold pick next "abc" 9223372036854775807  ; expect: none
 print mold pick next %ab.c 3        ; expect: #"c"
 print mold pick next <abc> -9223372036854775808  ; expect: none
+; a position left past the tail by a shortened series picks nothing
+s: "abc" t: skip s 2 clear s
+print mold pick t 1                 ; expect: none
+b: [a b c] t: skip b 2 clear next b
+print mold pick t 1                 ; expect: none
+print mold pick t -1                ; expect: none
+print mold pick head t 1            ; expect: a
 ; a position left past the tail by a clear reads nothing
 b: [a b c] c: skip b 2 clear b
 print mold pick c 1                 ; expect: none

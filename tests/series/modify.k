@@ -62,6 +62,23 @@ probe append <a> %b.c               ; expect: <ab.c>
 s: "ab" probe append s next s       ; expect: "abb"
 probe append "a" tail "bcd"         ; expect: "a"
 probe append "a" -2.5               ; expect: "a-2.5"
+; numbers go into text as their formed text, wherever and however often
+; they go in, and a block's numbers among its other elements
+probe append "a" -9223372036854775808   ; expect: "a-9223372036854775808"
+probe append "a" 1e20                   ; expect: "a1e+020"
+probe append <t> 1e-7                   ; expect: <t1e-007>
+probe append "" 1.7976931348623157e308  ; expect: "1.79769313486232e+308"
+probe append "" -0.0                    ; expect: "-0.0"
+probe append "x" 1.0                    ; expect: "x1.0"
+probe append "" 1 / 3                   ; expect: "0.333333333333333"
+probe append %f 2                       ; expect: %f2
+probe append #{00} 12                   ; expect: #{003132}
+probe append "a" [1 2.5 #"c" "d"]       ; expect: "a12.5cd"
+probe head insert next "ab" 42          ; expect: "a42b"
+probe head insert/dup "ab" -7 3         ; expect: "-7-7-7ab"
+probe head change "abcd" 3.5            ; expect: "3.5bcd"
+s: "ab" probe head insert/part s 12345 3  ; expect: "12345ab"
+s: copy "" repeat i 12 [append s i * 111111111111] print length? s  ; expect: 147
 
 ; change: one element by default, /part says how many, /dup repeats
 probe head change [1 2 3] [a b]     ; expect: [a b 2 3]
