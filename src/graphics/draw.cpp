@@ -1016,6 +1016,21 @@ class CoverageMask {
                 double starts[k_sub_scanlines * (k_chain_limit + 1)];
                 double ends[k_sub_scanlines * (k_chain_limit + 1)];
                 int span_count = 0;
+                if (active_count == 4 && inside) {
+                    // Four chains (a five-pointed star, most shapes of five
+                    // points) with every crossing inside the mask: each
+                    // sub-scanline's four crossings are sorted by a network
+                    // of five exchanges, without branches, and the spans
+                    // between them are stored whether or not the winding
+                    // there is zero, the count moving on only where it is
+                    // not. Which of two equal crossings comes first only
+                    // decides whether an empty span lies between them.
+                    span_count = four_chain_spans(xs, active, chains, row_from, row_end, right,
+                                                  starts, ends);
+                    spans.add_between(starts, ends, 0, span_count);
+                    spans.finish();
+                    continue;
+                }
                 for (int j = row_from; j < row_end; ++j) {
                     for (int k = 1; k < active_count; ++k) {
                         int c = active[k];
@@ -1063,6 +1078,38 @@ class CoverageMask {
             }
             spans.finish();
         }
+    }
+
+    // The spans of add_chains's rows crossed by four chains, all inside
+    // the mask, gathered into starts and ends; returns their count.
+    template <typename Chain>
+    static int four_chain_spans(const double (*xs)[k_sub_scanlines], const int* active,
+                                const Chain* chains, int from, int end, double right,
+                                double* starts, double* ends) {
+        const double* x[4];
+        int d[4];
+        for (int k = 0; k < 4; ++k) x[k] = xs[active[k]], d[k] = chains[active[k]].direction;
+        int n = 0;
+        for (int j = from; j < end; ++j) {
+            double v[4] = {x[0][j], x[1][j], x[2][j], x[3][j]};
+            int e[4] = {d[0], d[1], d[2], d[3]};
+            auto exchange = [&](int p, int q) {
+                bool swap = v[q] < v[p];
+                double low = swap ? v[q] : v[p], high = swap ? v[p] : v[q];
+                int dl = swap ? e[q] : e[p], dh = swap ? e[p] : e[q];
+                v[p] = low, v[q] = high, e[p] = dl, e[q] = dh;
+            };
+            exchange(0, 1), exchange(2, 3), exchange(0, 2), exchange(1, 3), exchange(1, 2);
+            int w = e[0];
+            starts[n] = v[0], ends[n] = v[1], n += w != 0;
+            w += e[1];
+            starts[n] = v[1], ends[n] = v[2], n += w != 0;
+            w += e[2];
+            starts[n] = v[2], ends[n] = v[3], n += w != 0;
+            w += e[3];
+            starts[n] = v[3], ends[n] = right, n += w != 0;
+        }
+        return n;
     }
 
     // An edge of a monotone polygon from A to B: what its crossings need,
