@@ -497,14 +497,20 @@ class CoverageMask {
         m_box = band;
         m_width = band.x1 - band.x0;
         int64_t rows = band.y1 - band.y0;
-        // One spare cell past the last row: a span ending on the mask's
-        // right end adds its 0 there (see RowSpans::add).
-        if (m_cells.size() < size_t(m_width * rows + 1))
-            m_cells.resize(size_t(m_width * rows + 1), 0.0);
-        if (m_full.size() < size_t(m_width + 1)) m_full.resize(size_t(m_width + 1), 0);
+        // Spare cells past the last row: a span ending on the mask's right
+        // end adds its 0 to the first (see RowSpans::add), and RowSpans's
+        // pass over the full counts four at a time may run three cells
+        // past a row's end, adding 0 (past the difference array's counts,
+        // which are all 0 there).
+        if (m_cells.size() < size_t(m_width * rows + k_spare_cells))
+            m_cells.resize(size_t(m_width * rows + k_spare_cells), 0.0);
+        if (m_full.size() < size_t(m_width + k_spare_cells))
+            m_full.resize(size_t(m_width + k_spare_cells), 0);
         m_row_low.assign(size_t(rows), m_width);
         m_row_high.assign(size_t(rows), 0);
     }
+
+    static constexpr int64_t k_spare_cells = 4;
 
     // The index after i around a polygon of `count` points, without a
     // division.
@@ -1485,17 +1491,18 @@ class CoverageMask {
                 m_full[last_at[k]] -= 1;
             }
         }
-        // finish's pass over the cells [low, high] four at a time, as far
-        // as whole groups of four reach: the counts' running sums side by
-        // side, each added to its cell divided by 32 (a cell with a sum of
-        // 0 adds 0, which leaves it as it was). Returns the first cell not
-        // done, with `count` the running sum before it.
+        // finish's pass over the cells [low, high] four at a time: the
+        // counts' running sums side by side, each added to its cell divided
+        // by 32 (a cell with a sum of 0 adds 0, which leaves it as it was;
+        // the last group may reach up to three cells past `high`, where
+        // the counts are 0 and the mask has spare cells). Returns the cell
+        // after the last group, with `count` the running sum there (0).
         KELVO_AVX2 int64_t add_full_wide(int64_t low, int64_t high, int32_t& count) {
             const __m128i zero = _mm_setzero_si128();
             const __m256d scale = _mm256_set1_pd(1.0 / k_sub_scanlines);
             __m128i carry = zero;
             int64_t m = low;
-            for (; m + 4 <= high + 1; m += 4) {
+            for (; m <= high; m += 4) {
                 __m128i* full = reinterpret_cast<__m128i*>(m_full + m);
                 __m128i sums = _mm_loadu_si128(full);
                 _mm_storeu_si128(full, zero);
