@@ -885,6 +885,20 @@ class CoverageMask {
             // The crossings of the row's sub-scanlines with each run first,
             // then the spans between them.
             RowSpans spans(*this, row);
+#if KELVO_AVX2_PATHS
+            if (inside && k_avx2) {
+                // Each run's crossings with the row four at a time, then
+                // the spans between them four at a time.
+                if (from < end) {
+                    alignas(32) double xs1[k_sub_scanlines + 4], xs2[k_sub_scanlines + 4];
+                    down = run_crossings_wide(down, base, double(row), from, end, xs1);
+                    up = run_crossings_wide(up, base, double(row), from, end, xs2);
+                    spans.add_between_padded(xs1, xs2, from, end);
+                    spans.finish();
+                }
+                continue;
+            }
+#endif
             if (inside) {
                 // No edge lies beside the mask: the crossings go straight
                 // into the spans, over the stretches of the row where both
@@ -1150,6 +1164,35 @@ class CoverageMask {
             ++edge;
         }
     }
+#if KELVO_AVX2_PATHS
+    // run_crossings for a run no edge of which lies beside the mask, four
+    // sub-scanlines at a time. An edge's last group may write up to three
+    // crossings past its stretch: the next edge's writes replace them, or
+    // they lie past `end` (xs has room for three more).
+    KELVO_AVX2 static const RunEdge* run_crossings_wide(const RunEdge* edge, int64_t base,
+                                                        double row_y, int from, int end,
+                                                        double* xs) {
+        const __m256d row = _mm256_set1_pd(row_y);
+        int j = from;
+        for (;;) {
+            int stop = int(std::clamp<int64_t>(edge->stop - base, 0, end));
+            if (j < stop) {
+                const __m256d ax = _mm256_set1_pd(edge->ax), ay = _mm256_set1_pd(edge->ay),
+                              dx = _mm256_set1_pd(edge->dx), dy = _mm256_set1_pd(edge->dy);
+                for (int k = j; k < stop; k += 4) {
+                    __m256d y = _mm256_add_pd(row, _mm256_loadu_pd(k_sub_offsets.at + k));
+                    _mm256_storeu_pd(
+                        xs + k,
+                        _mm256_add_pd(ax,
+                                      _mm256_mul_pd(_mm256_div_pd(_mm256_sub_pd(y, ay), dy), dx)));
+                }
+                j = stop;
+            }
+            if (j >= end) return edge;
+            ++edge;
+        }
+    }
+#endif
     static RunEdge run_edge(const Point& a, const Point& b, double lower, double left,
                             double right) {
         int side = (a.x < left && b.x < left) ? -1 : (a.x >= right && b.x >= right) ? 1 : 0;
@@ -1278,13 +1321,6 @@ class CoverageMask {
         // run_crossings does, and added as it is made.
         void add_between_edges(const RunEdge& p, const RunEdge& q, double row_y, int from,
                                int end) {
-#if KELVO_AVX2_PATHS
-            if (k_avx2) return add_between_edges_wide(p, q, row_y, from, end);
-#endif
-            add_between_edges_narrow(p, q, row_y, from, end);
-        }
-        void add_between_edges_narrow(const RunEdge& p, const RunEdge& q, double row_y, int from,
-                                      int end) {
             int j = from;
 #if defined(__SSE2__) && defined(__x86_64__)
             __m128d low = _mm_set1_pd(m_low), high = _mm_set1_pd(m_high);
@@ -1307,6 +1343,21 @@ class CoverageMask {
             }
         }
 
+#if KELVO_AVX2_PATHS
+        // add_between_wide for [from, end) (from < end) with xs1 and xs2
+        // written up to three past `end`: those places become empty spans
+        // at the first span's start, which add 0 to a cell it touches.
+        // Kept out of line, so that add_four is built into its loop.
+        KELVO_AVX2 __attribute__((noinline)) void add_between_padded(double* xs1, double* xs2,
+                                                                     int from, int end) {
+            double start = xs1[from];
+            for (int k = end; k < end + 3; ++k) xs1[k] = start, xs2[k] = start;
+            __m256d low = _mm256_set1_pd(m_low), high = _mm256_set1_pd(m_high);
+            for (int j = from; j < end; j += 4)
+                add_four(_mm256_loadu_pd(xs1 + j), _mm256_loadu_pd(xs2 + j), low, high);
+            merge_ends(low, high);
+        }
+#endif
         // Adds the fully covered cells counted in the difference array to
         // the row, clears the array and records the run of cells touched.
         // Every count lies in the touched run (or at its end), so the pass
@@ -1394,8 +1445,8 @@ class CoverageMask {
         }
 #endif
 #if KELVO_AVX2_PATHS
-        // add_between and add_between_edges four spans at a time, the rest
-        // two at a time and one by one.
+        // add_between four spans at a time, the rest two at a time and one
+        // by one.
         KELVO_AVX2 void add_between_wide(const double* xs1, const double* xs2, int from, int end) {
             int j = from;
             __m256d low = _mm256_set1_pd(m_low), high = _mm256_set1_pd(m_high);
@@ -1403,40 +1454,6 @@ class CoverageMask {
                 add_four(_mm256_loadu_pd(xs1 + j), _mm256_loadu_pd(xs2 + j), low, high);
             merge_ends(low, high);
             add_between_narrow(xs1, xs2, j, end);
-        }
-        KELVO_AVX2 void add_between_edges_wide(const RunEdge& p, const RunEdge& q, double row_y,
-                                               int from, int end) {
-            int j = from;
-            __m256d low = _mm256_set1_pd(m_low), high = _mm256_set1_pd(m_high);
-            const __m256d row = _mm256_set1_pd(row_y);
-            const __m256d pax = _mm256_set1_pd(p.ax), pay = _mm256_set1_pd(p.ay),
-                          pdx = _mm256_set1_pd(p.dx), pdy = _mm256_set1_pd(p.dy);
-            const __m256d qax = _mm256_set1_pd(q.ax), qay = _mm256_set1_pd(q.ay),
-                          qdx = _mm256_set1_pd(q.dx), qdy = _mm256_set1_pd(q.dy);
-            for (; j + 4 <= end; j += 4) {
-                __m256d y = _mm256_add_pd(row, _mm256_loadu_pd(k_sub_offsets.at + j));
-                __m256d xp = _mm256_add_pd(
-                    pax, _mm256_mul_pd(_mm256_div_pd(_mm256_sub_pd(y, pay), pdy), pdx));
-                __m256d xq = _mm256_add_pd(
-                    qax, _mm256_mul_pd(_mm256_div_pd(_mm256_sub_pd(y, qay), qdy), qdx));
-                add_four(xp, xq, low, high);
-            }
-            if (j < end) {
-                // The last one to three spans, with the lanes past `end`
-                // made empty spans at the first lane's start: they add 0 to
-                // a cell the first span touches, which leaves it as it was.
-                __m256d y = _mm256_add_pd(row, _mm256_loadu_pd(k_sub_offsets.at + j));
-                __m256d xp = _mm256_add_pd(
-                    pax, _mm256_mul_pd(_mm256_div_pd(_mm256_sub_pd(y, pay), pdy), pdx));
-                __m256d xq = _mm256_add_pd(
-                    qax, _mm256_mul_pd(_mm256_div_pd(_mm256_sub_pd(y, qay), qdy), qdx));
-                __m256d used =
-                    _mm256_cmp_pd(_mm256_setr_pd(0, 1, 2, 3), _mm256_set1_pd(end - j), _CMP_LT_OQ);
-                __m256d start = _mm256_permute4x64_pd(xp, 0);
-                add_four(_mm256_blendv_pd(start, xp, used), _mm256_blendv_pd(start, xq, used), low,
-                         high);
-            }
-            merge_ends(low, high);
         }
         // add_two for four spans, the lowest lane's first.
         KELVO_AVX2 void add_four(__m256d p, __m256d q, __m256d& low, __m256d& high) {
