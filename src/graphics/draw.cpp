@@ -49,6 +49,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__linux__) && defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "core/scope.h"
 #include "core/series.h"
@@ -69,6 +72,20 @@ namespace {
 #define KELVO_WIDE_VECTORS
 #endif
 
+// The loops that add a row's spans four at a time are written for AVX2 and
+// taken where the processor has it (k_avx2); they make the same operations
+// on the same doubles as the loops two at a time beside them, lane by lane.
+#if defined(__x86_64__) && defined(__linux__) && defined(__SSE2__)
+#define KELVO_AVX2_PATHS 1
+#define KELVO_AVX2 __attribute__((target("avx2")))
+const bool k_avx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#else
+#define KELVO_AVX2_PATHS 0
+#endif
+
 // Coordinates and lengths are kept inside these bounds so that integer
 // differences and products of two of them (in 128 bits) never overflow and
 // doubles stay finite; anything beyond is far outside any image.
@@ -84,10 +101,12 @@ constexpr size_t k_small_polygon = 8;
 // The offset of each sub-scanline's y within its row, (j + 0.5) / 32; the
 // same doubles the expression gives at run time, looked up instead of
 // converted and scaled on every crossing.
+// Three more follow the row's last, so that four offsets may be read from
+// any sub-scanline of a row (the extra lanes' results are not used).
 struct SubScanlineOffsets {
-    double at[k_sub_scanlines];
+    double at[k_sub_scanlines + 3];
     constexpr SubScanlineOffsets() : at() {
-        for (int j = 0; j < k_sub_scanlines; ++j) at[j] = (j + 0.5) / k_sub_scanlines;
+        for (int j = 0; j < k_sub_scanlines + 3; ++j) at[j] = (j + 0.5) / k_sub_scanlines;
     }
 };
 constexpr SubScanlineOffsets k_sub_offsets;
@@ -478,14 +497,20 @@ class CoverageMask {
         m_box = band;
         m_width = band.x1 - band.x0;
         int64_t rows = band.y1 - band.y0;
-        // One spare cell past the last row: a span ending on the mask's
-        // right end adds its 0 there (see RowSpans::add).
-        if (m_cells.size() < size_t(m_width * rows + 1))
-            m_cells.resize(size_t(m_width * rows + 1), 0.0);
-        if (m_full.size() < size_t(m_width + 1)) m_full.resize(size_t(m_width + 1), 0);
+        // Spare cells past the last row: a span ending on the mask's right
+        // end adds its 0 to the first (see RowSpans::add), and RowSpans's
+        // pass over the full counts four at a time may run three cells
+        // past a row's end, adding 0 (past the difference array's counts,
+        // which are all 0 there).
+        if (m_cells.size() < size_t(m_width * rows + k_spare_cells))
+            m_cells.resize(size_t(m_width * rows + k_spare_cells), 0.0);
+        if (m_full.size() < size_t(m_width + k_spare_cells))
+            m_full.resize(size_t(m_width + k_spare_cells), 0);
         m_row_low.assign(size_t(rows), m_width);
         m_row_high.assign(size_t(rows), 0);
     }
+
+    static constexpr int64_t k_spare_cells = 4;
 
     // The index after i around a polygon of `count` points, without a
     // division.
@@ -571,6 +596,12 @@ class CoverageMask {
             if (low >= high) continue;
             if (blend) {
                 uint8_t* p = canvas.at(m_box.x0 + low, m_box.y0 + r);
+#if KELVO_AVX2_PATHS
+                if (k_avx2) {
+                    blend_row_wide(cells, low, high, p, colour);
+                    continue;
+                }
+#endif
                 PixelBlend blender(colour);
                 uint32_t full = pixel_word(colour);
                 for (int64_t m = low; m < high; ++m, p += k_pixel_bytes) {
@@ -588,6 +619,41 @@ class CoverageMask {
     }
 
    private:
+#if KELVO_AVX2_PATHS
+    // finish's blending of one row's cells [low, high) into the pixels from
+    // p on, each pixel's four bytes as one vector of four doubles: the
+    // operations PixelBlend makes on them two by two.
+    KELVO_AVX2 static void blend_row_wide(double* cells, int64_t low, int64_t high, uint8_t* p,
+                                          Rgb colour) {
+        const __m256d colours =
+            _mm256_setr_pd(double(colour.r), double(colour.g), double(colour.b), 0.0);
+        const __m256d one = _mm256_set1_pd(1.0), half = _mm256_set1_pd(0.5);
+        uint32_t full = pixel_word(colour);
+        for (int64_t m = low; m < high; ++m, p += k_pixel_bytes) {
+            double c = cells[m];
+            cells[m] = 0;
+            if (c >= 1) {
+                std::memcpy(p, &full, sizeof full);
+            } else if (c > 0) {
+                uint32_t word;
+                std::memcpy(&word, p, sizeof word);
+                __m256d old = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(int(word))));
+                __m256d v = _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(1 - c), old),
+                                          _mm256_mul_pd(_mm256_set1_pd(c), colours));
+                // Rounded half away from zero (v >= 0): the truncation, plus
+                // one where the fraction is at least one half.
+                __m128i whole = _mm256_cvttpd_epi32(v);
+                __m256d whole_d = _mm256_cvtepi32_pd(whole);
+                __m256d up =
+                    _mm256_and_pd(_mm256_cmp_pd(_mm256_sub_pd(v, whole_d), half, _CMP_GE_OQ), one);
+                __m128i rounded = _mm256_cvttpd_epi32(_mm256_add_pd(whole_d, up));
+                __m128i bytes = _mm_packus_epi16(_mm_packus_epi32(rounded, rounded), rounded);
+                word = uint32_t(_mm_cvtsi128_si32(bytes));
+                std::memcpy(p, &word, sizeof word);
+            }
+        }
+    }
+#endif
     struct Edge {
         Point a, b;
         double top, bottom;
@@ -819,6 +885,20 @@ class CoverageMask {
             // The crossings of the row's sub-scanlines with each run first,
             // then the spans between them.
             RowSpans spans(*this, row);
+#if KELVO_AVX2_PATHS
+            if (inside && k_avx2) {
+                // Each run's crossings with the row four at a time, then
+                // the spans between them four at a time.
+                if (from < end) {
+                    alignas(32) double xs1[k_sub_scanlines + 4], xs2[k_sub_scanlines + 4];
+                    down = run_crossings_wide(down, base, double(row), from, end, xs1);
+                    up = run_crossings_wide(up, base, double(row), from, end, xs2);
+                    spans.add_between_padded(xs1, xs2, from, end);
+                    spans.finish();
+                }
+                continue;
+            }
+#endif
             if (inside) {
                 // No edge lies beside the mask: the crossings go straight
                 // into the spans, over the stretches of the row where both
@@ -949,7 +1029,28 @@ class CoverageMask {
             if (whole_row) {
                 // Every chain crosses every sub-scanline of the row: their
                 // order in x changes little from one sub-scanline to the
-                // next, so the order of the last one is sorted again.
+                // next, so the order of the last one is sorted again. The
+                // spans are gathered in the order they come and added
+                // together, as add_between adds them (an empty span adds
+                // nothing there either).
+                double starts[k_sub_scanlines * (k_chain_limit + 1)];
+                double ends[k_sub_scanlines * (k_chain_limit + 1)];
+                int span_count = 0;
+                if (active_count == 4 && inside) {
+                    // Four chains (a five-pointed star, most shapes of five
+                    // points) with every crossing inside the mask: each
+                    // sub-scanline's four crossings are sorted by a network
+                    // of five exchanges, without branches, and the spans
+                    // between them are stored whether or not the winding
+                    // there is zero, the count moving on only where it is
+                    // not. Which of two equal crossings comes first only
+                    // decides whether an empty span lies between them.
+                    span_count = four_chain_spans(xs, active, chains, row_from, row_end, right,
+                                                  starts, ends);
+                    spans.add_between(starts, ends, 0, span_count);
+                    spans.finish();
+                    continue;
+                }
                 for (int j = row_from; j < row_end; ++j) {
                     for (int k = 1; k < active_count; ++k) {
                         int c = active[k];
@@ -970,12 +1071,13 @@ class CoverageMask {
                             continue;
                         }
                         if (!(x < right)) break;
-                        if (w != 0) spans.add(at, x);
+                        if (w != 0) starts[span_count] = at, ends[span_count++] = x;
                         w += chains[c].direction;
                         at = x;
                     }
-                    if (w != 0) spans.add(at, right);
+                    if (w != 0) starts[span_count] = at, ends[span_count++] = right;
                 }
+                spans.add_between(starts, ends, 0, span_count);
                 spans.finish();
                 continue;
             }
@@ -996,6 +1098,38 @@ class CoverageMask {
             }
             spans.finish();
         }
+    }
+
+    // The spans of add_chains's rows crossed by four chains, all inside
+    // the mask, gathered into starts and ends; returns their count.
+    template <typename Chain>
+    static int four_chain_spans(const double (*xs)[k_sub_scanlines], const int* active,
+                                const Chain* chains, int from, int end, double right,
+                                double* starts, double* ends) {
+        const double* x[4];
+        int d[4];
+        for (int k = 0; k < 4; ++k) x[k] = xs[active[k]], d[k] = chains[active[k]].direction;
+        int n = 0;
+        for (int j = from; j < end; ++j) {
+            double v[4] = {x[0][j], x[1][j], x[2][j], x[3][j]};
+            int e[4] = {d[0], d[1], d[2], d[3]};
+            auto exchange = [&](int p, int q) {
+                bool swap = v[q] < v[p];
+                double low = swap ? v[q] : v[p], high = swap ? v[p] : v[q];
+                int dl = swap ? e[q] : e[p], dh = swap ? e[p] : e[q];
+                v[p] = low, v[q] = high, e[p] = dl, e[q] = dh;
+            };
+            exchange(0, 1), exchange(2, 3), exchange(0, 2), exchange(1, 3), exchange(1, 2);
+            int w = e[0];
+            starts[n] = v[0], ends[n] = v[1], n += w != 0;
+            w += e[1];
+            starts[n] = v[1], ends[n] = v[2], n += w != 0;
+            w += e[2];
+            starts[n] = v[2], ends[n] = v[3], n += w != 0;
+            w += e[3];
+            starts[n] = v[3], ends[n] = right, n += w != 0;
+        }
+        return n;
     }
 
     // An edge of a monotone polygon from A to B: what its crossings need,
@@ -1030,6 +1164,35 @@ class CoverageMask {
             ++edge;
         }
     }
+#if KELVO_AVX2_PATHS
+    // run_crossings for a run no edge of which lies beside the mask, four
+    // sub-scanlines at a time. An edge's last group may write up to three
+    // crossings past its stretch: the next edge's writes replace them, or
+    // they lie past `end` (xs has room for three more).
+    KELVO_AVX2 static const RunEdge* run_crossings_wide(const RunEdge* edge, int64_t base,
+                                                        double row_y, int from, int end,
+                                                        double* xs) {
+        const __m256d row = _mm256_set1_pd(row_y);
+        int j = from;
+        for (;;) {
+            int stop = int(std::clamp<int64_t>(edge->stop - base, 0, end));
+            if (j < stop) {
+                const __m256d ax = _mm256_set1_pd(edge->ax), ay = _mm256_set1_pd(edge->ay),
+                              dx = _mm256_set1_pd(edge->dx), dy = _mm256_set1_pd(edge->dy);
+                for (int k = j; k < stop; k += 4) {
+                    __m256d y = _mm256_add_pd(row, _mm256_loadu_pd(k_sub_offsets.at + k));
+                    _mm256_storeu_pd(
+                        xs + k,
+                        _mm256_add_pd(ax,
+                                      _mm256_mul_pd(_mm256_div_pd(_mm256_sub_pd(y, ay), dy), dx)));
+                }
+                j = stop;
+            }
+            if (j >= end) return edge;
+            ++edge;
+        }
+    }
+#endif
     static RunEdge run_edge(const Point& a, const Point& b, double lower, double left,
                             double right) {
         int side = (a.x < left && b.x < left) ? -1 : (a.x >= right && b.x >= right) ? 1 : 0;
@@ -1137,6 +1300,12 @@ class CoverageMask {
         // cell leaves the difference array as it was, so these stand in
         // for the additions that add<true> skips.
         void add_between(const double* xs1, const double* xs2, int from, int end) {
+#if KELVO_AVX2_PATHS
+            if (k_avx2) return add_between_wide(xs1, xs2, from, end);
+#endif
+            add_between_narrow(xs1, xs2, from, end);
+        }
+        void add_between_narrow(const double* xs1, const double* xs2, int from, int end) {
             int j = from;
 #if defined(__SSE2__) && defined(__x86_64__)
             __m128d low = _mm_set1_pd(m_low), high = _mm_set1_pd(m_high);
@@ -1174,6 +1343,21 @@ class CoverageMask {
             }
         }
 
+#if KELVO_AVX2_PATHS
+        // add_between_wide for [from, end) (from < end) with xs1 and xs2
+        // written up to three past `end`: those places become empty spans
+        // at the first span's start, which add 0 to a cell it touches.
+        // Kept out of line, so that add_four is built into its loop.
+        KELVO_AVX2 __attribute__((noinline)) void add_between_padded(double* xs1, double* xs2,
+                                                                     int from, int end) {
+            double start = xs1[from];
+            for (int k = end; k < end + 3; ++k) xs1[k] = start, xs2[k] = start;
+            __m256d low = _mm256_set1_pd(m_low), high = _mm256_set1_pd(m_high);
+            for (int j = from; j < end; j += 4)
+                add_four(_mm256_loadu_pd(xs1 + j), _mm256_loadu_pd(xs2 + j), low, high);
+            merge_ends(low, high);
+        }
+#endif
         // Adds the fully covered cells counted in the difference array to
         // the row, clears the array and records the run of cells touched.
         // Every count lies in the touched run (or at its end), so the pass
@@ -1186,7 +1370,11 @@ class CoverageMask {
             row_low = std::min(row_low, low);
             row_high = std::max(row_high, std::min(high + 1, m_mask.m_width));
             int32_t count = 0;
-            for (int64_t m = low; m <= high; ++m) {
+            int64_t m = low;
+#if KELVO_AVX2_PATHS
+            if (k_avx2) m = add_full_wide(low, high, count);
+#endif
+            for (; m <= high; ++m) {
                 count += m_full[m];
                 m_full[m] = 0;
                 if (count) m_cells[m] += double(count) / k_sub_scanlines;
@@ -1254,6 +1442,110 @@ class CoverageMask {
             _mm_storeu_pd(lows, low), _mm_storeu_pd(highs, high);
             m_low = std::min(m_low, std::min(lows[0], lows[1]));
             m_high = std::max(m_high, std::max(highs[0], highs[1]));
+        }
+#endif
+#if KELVO_AVX2_PATHS
+        // add_between four spans at a time, the rest two at a time and one
+        // by one.
+        KELVO_AVX2 void add_between_wide(const double* xs1, const double* xs2, int from, int end) {
+            int j = from;
+            __m256d low = _mm256_set1_pd(m_low), high = _mm256_set1_pd(m_high);
+            for (; j + 4 <= end; j += 4)
+                add_four(_mm256_loadu_pd(xs1 + j), _mm256_loadu_pd(xs2 + j), low, high);
+            merge_ends(low, high);
+            add_between_narrow(xs1, xs2, j, end);
+        }
+        // add_two for four spans, the lowest lane's first.
+        KELVO_AVX2 void add_four(__m256d p, __m256d q, __m256d& low, __m256d& high) {
+            const __m256d one = _mm256_set1_pd(1.0), scale = _mm256_set1_pd(1.0 / k_sub_scanlines);
+            __m256d a = _mm256_min_pd(p, q), b = _mm256_max_pd(p, q);
+            low = _mm256_min_pd(low, a), high = _mm256_max_pd(high, b);
+            __m128i ma = _mm256_cvttpd_epi32(a), mb = _mm256_cvttpd_epi32(b);
+            __m256d fa = _mm256_cvtepi32_pd(ma), fb = _mm256_cvtepi32_pd(mb);
+            __m256d single = _mm256_cmp_pd(fa, fb, _CMP_EQ_OQ);
+            __m256d cut = _mm256_cmp_pd(a, fa, _CMP_GT_OQ);
+            __m256d first_end = _mm256_min_pd(b, _mm256_add_pd(fa, one));
+            __m256d firsts = _mm256_and_pd(_mm256_or_pd(single, cut),
+                                           _mm256_mul_pd(_mm256_sub_pd(first_end, a), scale));
+            __m256d lasts = _mm256_mul_pd(_mm256_sub_pd(b, _mm256_max_pd(fb, first_end)), scale);
+            // -1 or 0 per span, one 32-bit lane each.
+            __m128i next = _mm256_castsi256_si128(
+                _mm256_permutevar8x32_epi32(_mm256_castpd_si256(_mm256_andnot_pd(single, cut)),
+                                            _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7)));
+            const __m128i x0 = _mm_set1_epi32(int32_t(m_x0));
+            __m128i ra = _mm_sub_epi32(ma, x0), rb = _mm_sub_epi32(mb, x0);
+            // Most often (along a steep edge) the four spans start in one
+            // cell and end in one cell: each of the two cells then takes
+            // its four parts in order, summed in a register rather than
+            // through memory. Spans within one cell have last parts of 0,
+            // which leave the cell as it was.
+            __m128i same = _mm_and_si128(_mm_cmpeq_epi32(ra, _mm_shuffle_epi32(ra, 0)),
+                                         _mm_cmpeq_epi32(rb, _mm_shuffle_epi32(rb, 0)));
+            if (_mm_movemask_epi8(same) == 0xFFFF) {
+                uint32_t first_at = uint32_t(_mm_cvtsi128_si32(ra));
+                uint32_t last_at = uint32_t(_mm_cvtsi128_si32(rb));
+                m_cells[first_at] = add_in_order(m_cells[first_at], firsts);
+                if (last_at != first_at) m_cells[last_at] = add_in_order(m_cells[last_at], lasts);
+                // The spans whose full cells start at the next cell.
+                int32_t moved =
+                    __builtin_popcount(unsigned(_mm_movemask_ps(_mm_castsi128_ps(next))));
+                m_full[first_at] += 4 - moved;
+                m_full[first_at + 1] += moved;
+                m_full[last_at] -= 4;
+                return;
+            }
+            alignas(32) double first_parts[4], last_parts[4];
+            alignas(16) uint32_t first_at[4], last_at[4], full_from[4];
+            _mm256_store_pd(first_parts, firsts);
+            _mm256_store_pd(last_parts, lasts);
+            _mm_store_si128(reinterpret_cast<__m128i*>(first_at), ra);
+            _mm_store_si128(reinterpret_cast<__m128i*>(last_at), rb);
+            _mm_store_si128(reinterpret_cast<__m128i*>(full_from), _mm_sub_epi32(ra, next));
+            for (int k = 0; k < 4; ++k) {
+                m_cells[first_at[k]] += first_parts[k];
+                m_cells[last_at[k]] += last_parts[k];
+                m_full[full_from[k]] += 1;
+                m_full[last_at[k]] -= 1;
+            }
+        }
+        // finish's pass over the cells [low, high] four at a time: the
+        // counts' running sums side by side, each added to its cell divided
+        // by 32 (a cell with a sum of 0 adds 0, which leaves it as it was;
+        // the last group may reach up to three cells past `high`, where
+        // the counts are 0 and the mask has spare cells). Returns the cell
+        // after the last group, with `count` the running sum there (0).
+        KELVO_AVX2 int64_t add_full_wide(int64_t low, int64_t high, int32_t& count) {
+            const __m128i zero = _mm_setzero_si128();
+            const __m256d scale = _mm256_set1_pd(1.0 / k_sub_scanlines);
+            __m128i carry = zero;
+            int64_t m = low;
+            for (; m <= high; m += 4) {
+                __m128i* full = reinterpret_cast<__m128i*>(m_full + m);
+                __m128i sums = _mm_loadu_si128(full);
+                _mm_storeu_si128(full, zero);
+                sums = _mm_add_epi32(sums, _mm_slli_si128(sums, 4));
+                sums = _mm_add_epi32(sums, _mm_slli_si128(sums, 8));
+                sums = _mm_add_epi32(sums, carry);
+                carry = _mm_shuffle_epi32(sums, 0xFF);
+                __m256d cells = _mm256_loadu_pd(m_cells + m);
+                _mm256_storeu_pd(
+                    m_cells + m,
+                    _mm256_add_pd(cells, _mm256_mul_pd(_mm256_cvtepi32_pd(sums), scale)));
+            }
+            count = _mm_cvtsi128_si32(carry);
+            return m;
+        }
+        // ((c + v0) + v1) + v2) + v3 for the lanes v0..v3 of v.
+        KELVO_AVX2 static double add_in_order(double c, __m256d v) {
+            __m128d low = _mm256_castpd256_pd128(v), high = _mm256_extractf128_pd(v, 1);
+            c += _mm_cvtsd_f64(low);
+            c += _mm_cvtsd_f64(_mm_unpackhi_pd(low, low));
+            c += _mm_cvtsd_f64(high);
+            return c + _mm_cvtsd_f64(_mm_unpackhi_pd(high, high));
+        }
+        KELVO_AVX2 void merge_ends(__m256d low, __m256d high) {
+            merge_ends(_mm_min_pd(_mm256_castpd256_pd128(low), _mm256_extractf128_pd(low, 1)),
+                       _mm_max_pd(_mm256_castpd256_pd128(high), _mm256_extractf128_pd(high, 1)));
         }
 #endif
 

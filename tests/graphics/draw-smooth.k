@@ -211,3 +211,23 @@ foreach [points spiked] [
 ]
 print ""
 ; expect: true true true 
+
+; a convex outline is walked as its two runs of edges, each row's spans
+; added four at a time where the processor allows it; with four thin spikes
+; added below it, it takes the general path: both give the same pixels,
+; for rows whose stretches between vertices are not whole groups of four
+; sub-scanlines, for a thin slanted piece like a stroke's, and cut by the
+; image's sides
+foreach [points spiked] [
+    [3x1 20x4 21x17 9x22 2x12]
+    [3x1 20x4 21x17 9x22 9x28 9x22 9x27 9x22 9x26 9x22 9x25 9x22 2x12]
+    [2x20 19x2 20x3 3x21]
+    [2x20 19x2 20x3 3x21 3x28 3x21 3x27 3x21 3x26 3x21 3x25 3x21]
+    [-5x3 14x-2 29x9 12x23]
+    [-5x3 14x-2 29x9 12x23 12x30 12x23 12x29 12x23 12x28 12x23 12x27 12x23]
+][
+    style: [pen none fill-pen 255.0.0 polygon]
+    prin [same-pixels? draw 24x24 append copy style points draw 24x24 append copy style spiked ""]
+]
+print ""
+; expect: true true true 
