@@ -20,6 +20,9 @@
 //   back as something else (a decimal and a `:`), and the word `$` (or
 //   `-$`, `+$`) before a number reads back as money, since money allows
 //   white space after `$`;
+// - a decimal is molded with 15 significant digits, so one within the
+//   last step of that precision below the largest double molds as
+//   `1.79769313486232e+308`, which is past it and reads back as infinity;
 // - money is molded to the cent, the rest dropped, so an amount between
 //   minus one cent and zero molds as `-$0.00`, which reads back as zero;
 // - a block or paren whose last element is the word `<` molds as `[... <]`,
@@ -30,8 +33,10 @@
 //   and `load` takes the header off again; a path of one word (`KELVO/`)
 //   molds as that word too.
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -108,6 +113,9 @@ bool outside_promise(const Value& block, int depth = 0) {
         const Value& v = *series_at(block.series, i);
         if (is_any_word(v.type) && word_unreadable(v)) return true;
         if (v.type == Type::Money && v.money < 0 && v.money > -100) return true;
+        if (v.type == Type::Decimal && std::isfinite(v.decimal) &&
+            !std::isfinite(std::strtod(std::string(fuzz::molded(v)).c_str(), nullptr)))
+            return true;
         if (v.type == Type::Issue && v.series &&
             issue_unreadable(series_text(v.series), v.series->length))
             return true;
