@@ -140,12 +140,6 @@ void* gc_try_alloc_bytes(size_t bytes) {
     return p;
 }
 
-void* gc_realloc(void* old, size_t bytes) {
-    void* p = GC_REALLOC(old, bytes ? bytes : 1);
-    if (!p) out_of_memory(bytes);
-    return p;
-}
-
 void gc_root_add(void* start, size_t bytes) {
     GC_add_roots(start, static_cast<char*>(start) + bytes);
 }

@@ -27,7 +27,6 @@ void* gc_alloc(size_t bytes);
 void* gc_alloc_uncleared(size_t bytes);
 // Zeroed? No: pointer-free memory; callers initialise it themselves.
 void* gc_alloc_bytes(size_t bytes);
-void* gc_realloc(void* old, size_t bytes);
 // Pointer-free memory like gc_alloc_bytes, but null instead of ending the
 // process when the collector cannot get it: for sizes that come from outside
 // input (a file's length), where running out is an answer, not a fault.

@@ -247,8 +247,7 @@ void scope_truncate(Scope* s, int32_t count) {
 }
 
 Value* lookup_word(const Value& word) {
-    return scope_find_chain(word.word.binding ? word.word.binding : g_current_scope,
-                            word.word.symbol);
+    return lookup_word_inline(word);
 }
 
 void assign_set_word(const Value& word, const Value& v) {

@@ -562,20 +562,12 @@ void native_multiply(Value& result, Value* args, int) {
     result = arith_values(ArithOp::Multiply, args[0], args[1]);
 }
 // The library's as-pair, (to integer! x) * 1x0 + (to integer! y) * 0x1,
-// without evaluating it: two integers make the pair straight away (the
-// products and the sum leave them as they are); anything else goes through
-// the same conversions and arithmetic in the same order, so it gives the
-// same pair or raises the same error.
+// without evaluating it: the conversion always gives an integer (or raises),
+// and the products and the sum then leave the two integers as they are.
 void native_as_pair(Value& result, Value* args, int) {
     Value x = to_value(Type::Integer, args[0]);
-    if (x.type != Type::Integer) x = arith_values(ArithOp::Multiply, x, pair_value(1, 0));
     Value y = to_value(Type::Integer, args[1]);
-    if (x.type == Type::Integer && y.type == Type::Integer) {
-        result = pair_value(x.integer, y.integer);
-        return;
-    }
-    if (x.type == Type::Integer) x = pair_value(x.integer, 0);
-    result = arith_values(ArithOp::Add, x, arith_values(ArithOp::Multiply, y, pair_value(0, 1)));
+    result = pair_value(x.integer, y.integer);
 }
 void native_divide(Value& result, Value* args, int) {
     result = arith_values(ArithOp::Divide, args[0], args[1]);

@@ -85,8 +85,9 @@ void put(Series* out, char c) {
 }
 
 // The decimal digits of `n` (with its sign) into `buffer`; returns their count.
-size_t integer_text(char (&buffer)[24], int64_t n) {
-    return size_t(std::to_chars(buffer, buffer + sizeof buffer, n).ptr - buffer);
+// An integer's text (at most 20 bytes) at `buffer`, which has room for 24.
+size_t integer_text(char* buffer, int64_t n) {
+    return size_t(std::to_chars(buffer, buffer + 24, n).ptr - buffer);
 }
 
 void put_integer(Series* out, int64_t n) {
@@ -658,8 +659,7 @@ void mold_into(Series* out, const Value& v, bool mold) {
 }
 
 size_t number_text(char (&buffer)[k_number_text_max], const Value& v) {
-    if (v.type == Type::Integer)
-        return size_t(std::to_chars(buffer, buffer + 24, v.integer).ptr - buffer);
+    if (v.type == Type::Integer) return integer_text(buffer, v.integer);
     if (v.type == Type::Decimal) return decimal_text(buffer, v.decimal);
     return 0;
 }
